@@ -1,0 +1,49 @@
+#include "app/Session.h"
+
+#include <cstdio>
+#include <string>
+
+#include "engine/app/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/store/Prefs.h"
+#include "game/core/GameModel.h"
+
+namespace {
+
+bool OpenStore(const Options& options) {
+    std::filesystem::path dir = options.saveDir.empty() ? engine::Prefs::DefaultDirectory()
+                                                        : std::filesystem::path(options.saveDir);
+    if (!engine::Prefs::Open(dir)) {
+        engine::Log::Error("Cannot open the save folder " + dir.string());
+        return false;
+    }
+    engine::Log::Info("Saved progress in " + dir.string());
+    return true;
+}
+
+}  // namespace
+
+int RunSession(const Options& options) {
+    if (options.seed) engine::Random::Seed(*options.seed);
+    if (!OpenStore(options)) return 1;
+    engine::Application::SetHeadless(true);
+    if (!options.headless) engine::Log::Info("No window yet in this build: running headless");
+
+    engine::Scene scene("Boot");
+    engine::Runtime::AddScene(&scene);
+    engine::Log::Info("Level " + std::to_string(GameModel::Level()));
+
+    engine::RunOptions run;
+    run.seconds = options.seconds;
+    long long frames = engine::Application::Run(run);
+    char summary[128];
+    std::snprintf(summary, sizeof summary, "Stopped after %lld frames, %.2f s of game time", frames,
+                  engine::Time::timeAsDouble());
+    engine::Log::Info(summary);
+    engine::Prefs::Close();
+    return 0;
+}

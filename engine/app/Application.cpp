@@ -1,0 +1,45 @@
+#include "engine/app/Application.h"
+
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+namespace {
+
+struct AppState {
+    bool quit = false;
+    bool headless = true;
+    std::function<double()> frameDriver;
+};
+
+AppState& State() {
+    static AppState state;
+    return state;
+}
+
+}  // namespace
+
+long long Application::Run(const RunOptions& options) {
+    auto& s = State();
+    s.quit = false;
+    const double start = Time::timeAsDouble();
+    long long frames = 0;
+    while (!s.quit) {
+        if (options.maxFrames > 0 && frames >= options.maxFrames) break;
+        if (options.seconds > 0 && Time::timeAsDouble() - start >= options.seconds - 1e-9) break;
+        double dt = s.frameDriver ? s.frameDriver() : options.frameSeconds;
+        Runtime::Frame(dt);
+        ++frames;
+    }
+    return frames;
+}
+
+void Application::Quit() { State().quit = true; }
+bool Application::quitRequested() { return State().quit; }
+bool Application::isHeadless() { return State().headless; }
+void Application::SetHeadless(bool headless) { State().headless = headless; }
+void Application::SetFrameDriver(std::function<double()> waitForNextFrame) {
+    State().frameDriver = std::move(waitForNextFrame);
+}
+
+}  // namespace engine

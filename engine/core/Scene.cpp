@@ -1,0 +1,239 @@
+#include "engine/core/Scene.h"
+
+#include <algorithm>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+Scene::Scene(std::string name, bool dormant) : name_(std::move(name)), dormant_(dormant) {}
+
+Scene::~Scene() {
+    Clear();
+    Runtime::RemoveScene(this);
+}
+
+GameObject* Scene::CreateGameObject(std::string name, Transform* parent) {
+    objects_.push_back(std::unique_ptr<GameObject>(new GameObject(this, std::move(name))));
+    GameObject* go = objects_.back().get();
+    if (parent) go->transform()->SetParent(parent, false);
+    return go;
+}
+
+std::vector<GameObject*> Scene::RootObjects() const {
+    std::vector<GameObject*> roots;
+    for (const auto& o : objects_)
+        if (!o->transform()->parent() && !o->destroyPending()) roots.push_back(o.get());
+    return roots;
+}
+
+GameObject* Scene::Find(std::string_view nameOrPath) const {
+    auto slash = nameOrPath.find('/');
+    if (slash != std::string_view::npos) {
+        auto rootName = nameOrPath.substr(0, slash);
+        for (GameObject* root : RootObjects()) {
+            if (root->name() != rootName) continue;
+            if (Transform* t = root->transform()->Find(nameOrPath.substr(slash + 1))) return t->gameObject();
+        }
+        return nullptr;
+    }
+    for (const auto& o : objects_)
+        if (o->name() == nameOrPath && o->activeInHierarchy() && !o->destroyPending()) return o.get();
+    return nullptr;
+}
+
+std::vector<GameObject*> Scene::FindAll(std::string_view name) const {
+    std::vector<GameObject*> out;
+    for (const auto& o : objects_)
+        if (o->name() == name && !o->destroyPending()) out.push_back(o.get());
+    return out;
+}
+
+void Scene::ComponentAdded(Component* c) {
+    if (dormant_) return;
+    live_.push_back(c);
+    if (batchDepth_ > 0) {
+        pendingWake_.push_back(c);
+        return;
+    }
+    if (c->gameObject()->activeInHierarchy()) Wake({c});
+}
+
+void Scene::EndBatch() {
+    if (--batchDepth_ > 0) return;
+    std::vector<Component*> wake;
+    wake.swap(pendingWake_);
+    std::erase_if(wake, [](Component* c) { return !c->gameObject()->activeInHierarchy(); });
+    Wake(wake);
+}
+
+void Scene::Wake(const std::vector<Component*>& components) {
+    std::vector<Ref<Component>> refs(components.begin(), components.end());
+    for (auto& r : refs) {
+        Component* c = r.get();
+        if (!c || c->awoken_ || c->destroyPending_) continue;
+        c->awoken_ = true;
+        c->Awake();
+    }
+    for (auto& r : refs) {
+        Component* c = r.get();
+        if (!c || c->enableNotified_ || !c->enabled_ || c->destroyPending_) continue;
+        // Awake of another may have switched this object off again.
+        if (!c->gameObject()->activeInHierarchy()) continue;
+        c->enableNotified_ = true;
+        c->OnEnable();
+    }
+}
+
+void Scene::Collect(GameObject* object, std::vector<GameObject*>& out) const {
+    out.push_back(object);
+    Transform* t = object->transform();
+    for (int i = 0; i < t->childCount(); ++i) Collect(t->GetChild(i)->gameObject(), out);
+}
+
+void Scene::ObjectActivated(GameObject* object) {
+    if (dormant_ || !object->activeInHierarchy()) return;
+    std::vector<GameObject*> tree;
+    Collect(object, tree);
+    std::vector<Component*> wake;
+    for (GameObject* go : tree) {
+        if (!go->activeInHierarchy()) continue;
+        for (const auto& c : go->components()) wake.push_back(c.get());
+    }
+    if (batchDepth_ > 0) {
+        pendingWake_.insert(pendingWake_.end(), wake.begin(), wake.end());
+        return;
+    }
+    Wake(wake);
+}
+
+void Scene::Disable(Component* c) {
+    Runtime::scheduler().StopAll(*c);
+    if (!c->enableNotified_) return;
+    c->enableNotified_ = false;
+    c->OnDisable();
+}
+
+void Scene::ObjectDeactivated(GameObject* object) {
+    if (dormant_) return;
+    std::vector<GameObject*> tree;
+    Collect(object, tree);
+    for (GameObject* go : tree)
+        for (const auto& c : go->components()) Disable(c.get());
+}
+
+void Scene::ComponentEnabledChanged(Component* c) {
+    if (dormant_ || !c->gameObject()->activeInHierarchy() || !c->awoken_) return;
+    if (c->enabled_ && !c->enableNotified_) {
+        c->enableNotified_ = true;
+        c->OnEnable();
+    } else if (!c->enabled_ && c->enableNotified_) {
+        c->enableNotified_ = false;
+        c->OnDisable();
+    }
+}
+
+template <class F>
+void Scene::ForLive(F f) {
+    // Components added while iterating are picked up next frame, after their Start.
+    const size_t count = live_.size();
+    for (size_t i = 0; i < count && i < live_.size(); ++i) {
+        Component* c = live_[i];
+        if (c->destroyPending_ || !c->enabled_ || !c->started_) continue;
+        if (!c->gameObject()->activeInHierarchy()) continue;
+        f(c);
+    }
+}
+
+void Scene::RunStarts() {
+    const size_t count = live_.size();
+    for (size_t i = 0; i < count && i < live_.size(); ++i) {
+        Component* c = live_[i];
+        if (c->started_ || c->destroyPending_ || !c->enableNotified_) continue;
+        c->started_ = true;
+        c->Start();
+    }
+}
+
+void Scene::RunFixedUpdate() {
+    ForLive([](Component* c) { c->FixedUpdate(); });
+}
+void Scene::RunUpdate() {
+    ForLive([](Component* c) { c->Update(); });
+}
+void Scene::RunLateUpdate() {
+    ForLive([](Component* c) { c->LateUpdate(); });
+}
+
+void Scene::Destroy(GameObject* object) {
+    if (!object || object->destroyPending_) return;
+    std::vector<GameObject*> tree;
+    Collect(object, tree);
+    for (GameObject* go : tree) {
+        go->destroyPending_ = true;
+        for (const auto& c : go->components()) c->destroyPending_ = true;
+    }
+    doomedObjects_.push_back(object);
+}
+
+void Scene::Destroy(Component* component) {
+    if (!component || component->destroyPending_) return;
+    component->destroyPending_ = true;
+    doomedComponents_.push_back(component);
+}
+
+void Scene::DestroyNow(Component* c) {
+    if (c->enableNotified_) {
+        c->enableNotified_ = false;
+        c->OnDisable();
+    }
+    Runtime::scheduler().Forget(*c);
+    if (c->awoken_) c->OnDestroy();
+}
+
+void Scene::DestroyNow(GameObject* object) {
+    std::vector<GameObject*> tree;
+    Collect(object, tree);
+    for (GameObject* go : tree)
+        for (const auto& c : go->components()) DestroyNow(c.get());
+    if (Transform* parent = object->transform()->parent()) parent->RemoveChild(object->transform());
+    object->transform()->parent_ = nullptr;
+    for (GameObject* go : tree)
+        for (const auto& c : go->components()) std::erase(live_, c.get());
+    std::erase_if(objects_, [&tree](const std::unique_ptr<GameObject>& o) {
+        return std::find(tree.begin(), tree.end(), o.get()) != tree.end();
+    });
+}
+
+void Scene::FlushDestroyed() {
+    // OnDestroy may destroy more; keep going until nothing is left.
+    while (!doomedObjects_.empty() || !doomedComponents_.empty()) {
+        std::vector<Component*> comps;
+        comps.swap(doomedComponents_);
+        for (Component* c : comps) {
+            GameObject* owner = c->gameObject();
+            if (owner->destroyPending_) continue;
+            DestroyNow(c);
+            std::erase(live_, c);
+            std::erase_if(owner->components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+        }
+        std::vector<GameObject*> objs;
+        objs.swap(doomedObjects_);
+        for (GameObject* o : objs) DestroyNow(o);
+    }
+}
+
+void Scene::Clear() {
+    for (GameObject* root : RootObjects()) Destroy(root);
+    for (const auto& o : objects_)
+        if (!o->destroyPending_ && !o->transform()->parent()) Destroy(o.get());
+    FlushDestroyed();
+    objects_.clear();
+    live_.clear();
+    pendingWake_.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,91 @@
+#pragma once
+// A scene owns its objects. A live scene runs the lifecycle of what it holds; a dormant one (a
+// loaded template) only keeps a tree to read and clone.
+//
+// Objects built together inside a Batch (a file loaded, a template instantiated) are complete
+// before anything runs: Awake on every component of the active objects, then OnEnable. Outside a
+// batch, a component added to an active object wakes at once. Destroy is deferred to the end of
+// the frame, when OnDisable and then OnDestroy run and the objects go.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class GameObject;
+class Component;
+class Transform;
+
+class Scene {
+public:
+    explicit Scene(std::string name = "Untitled", bool dormant = false);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    const std::string& name() const { return name_; }
+    bool dormant() const { return dormant_; }
+    int buildIndex() const { return buildIndex_; }
+    void SetBuildIndex(int index) { buildIndex_ = index; }
+
+    GameObject* CreateGameObject(std::string name = "GameObject", Transform* parent = nullptr);
+    std::vector<GameObject*> RootObjects() const;
+    // An active object by name anywhere in the scene, or by a path from a root ("Ship/Pivot").
+    GameObject* Find(std::string_view nameOrPath) const;
+    std::vector<GameObject*> FindAll(std::string_view name) const;
+    const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+
+    void Destroy(GameObject* object);
+    void Destroy(Component* component);
+    // Everything in the scene, now: OnDisable and OnDestroy run, the objects go.
+    void Clear();
+
+    class Batch {
+    public:
+        explicit Batch(Scene& scene) : scene_(scene) { scene_.BeginBatch(); }
+        ~Batch() { scene_.EndBatch(); }
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        Scene& scene_;
+    };
+    void BeginBatch() { ++batchDepth_; }
+    void EndBatch();
+
+    // Frame phases, called by the Runtime.
+    void RunStarts();
+    void RunFixedUpdate();
+    void RunUpdate();
+    void RunLateUpdate();
+    void FlushDestroyed();
+
+    // Hooks for GameObject and Component.
+    void ComponentAdded(Component* c);
+    void ObjectActivated(GameObject* object);
+    void ObjectDeactivated(GameObject* object);
+    void ComponentEnabledChanged(Component* c);
+
+private:
+    void Wake(const std::vector<Component*>& components);
+    void Disable(Component* c);
+    void DestroyNow(GameObject* object);
+    void DestroyNow(Component* c);
+    void Collect(GameObject* object, std::vector<GameObject*>& out) const;
+    template <class F>
+    void ForLive(F f);
+
+    std::string name_;
+    bool dormant_;
+    int buildIndex_ = -1;
+    int batchDepth_ = 0;
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Component*> live_;  // in order of adding: the order hooks run in
+    std::vector<Component*> pendingWake_;
+    std::vector<GameObject*> doomedObjects_;
+    std::vector<Component*> doomedComponents_;
+    bool liveChanged_ = false;
+};
+
+}  // namespace engine
