@@ -7,10 +7,7 @@
 
 // A default-constructed vector is zero and a default-constructed quaternion or matrix is the
 // identity, as game code expects of a field it never set. Every translation unit must see the
-// same setting, so GLM is included through this header first (checked below).
-#ifndef GLM_FORCE_CTOR_INIT
-#define GLM_FORCE_CTOR_INIT
-#endif
+// same setting: the build defines GLM_FORCE_CTOR_INIT for everything that links engine_math.
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
@@ -18,8 +15,7 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
-static_assert(GLM_CONFIG_CTOR_INIT != GLM_CTOR_INIT_DISABLE,
-              "a GLM header was included before engine/math/Types.h without GLM_FORCE_CTOR_INIT");
+static_assert(GLM_CONFIG_CTOR_INIT != GLM_CTOR_INIT_DISABLE, "build without GLM_FORCE_CTOR_INIT");
 
 namespace engine {
 
