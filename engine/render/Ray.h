@@ -1,0 +1,18 @@
+#pragma once
+// A half-line from an origin along a unit direction.
+#include "engine/math/Math.h"
+
+namespace engine {
+
+struct Ray {
+    Vector3 origin{0, 0, 0};
+    Vector3 direction{0, 0, 1};
+
+    Ray() = default;
+    // The direction is normalised; a zero direction stays zero.
+    Ray(Vector3 from, Vector3 towards) : origin(from), direction(Normalized(towards)) {}
+
+    Vector3 GetPoint(float distance) const { return origin + direction * distance; }
+};
+
+}  // namespace engine
