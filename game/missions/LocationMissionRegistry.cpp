@@ -1,6 +1,8 @@
 #include "game/missions/LocationMissionRegistry.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
