@@ -75,16 +75,7 @@ public:
     }
 
     template <class M>
-    void Field(const std::string& name, M T::*member) {
-        FieldInfo f;
-        f.name = name;
-        f.type = typeid(M);
-        f.address = [member](Component& c) -> void* { return &(static_cast<T&>(c).*member); };
-        f.copy = [member](Component& to, const Component& from) {
-            static_cast<T&>(to).*member = static_cast<const T&>(from).*member;
-        };
-        type_.fields.push_back(std::move(f));
-    }
+    void Field(const std::string& name, M T::*member);
 
     ComponentType& type() { return type_; }
 

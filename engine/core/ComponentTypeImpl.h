@@ -2,6 +2,7 @@
 // Template parts of the component registry that need GameObject.
 #include <string_view>
 
+#include "engine/core/FieldTraitsOf.h"
 #include "engine/core/GameObject.h"
 
 namespace engine {
@@ -17,6 +18,23 @@ TypeRegistrar<T, Base>::TypeRegistrar(const char* name, void (*describe)(TypeBui
         type.addTo = [](GameObject& go) -> Component* { return go.AddComponent<T>(); };
     TypeBuilder<T> builder(type);
     describe(builder);
+}
+
+template <class T>
+template <class M>
+void TypeBuilder<T>::Field(const std::string& name, M T::*member) {
+    FieldInfo f;
+    f.name = name;
+    f.type = typeid(M);
+    f.traits = &TraitsOf<M>();
+    f.address = [member](Component& c) -> void* { return &(static_cast<T&>(c).*member); };
+    if constexpr (fieldtraits::IsEvent<M>::value)
+        f.copy = [](Component&, const Component&) {};
+    else
+        f.copy = [member](Component& to, const Component& from) {
+            static_cast<T&>(to).*member = static_cast<const T&>(from).*member;
+        };
+    type_.fields.push_back(std::move(f));
 }
 
 }  // namespace engine

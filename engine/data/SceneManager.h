@@ -1,0 +1,34 @@
+#pragma once
+// Loads scenes by name or build index. A scene file is read and checked at once, so a broken one
+// fails the call and leaves the running scene alone; the switch itself waits for the end of the
+// frame, when the previous scene is destroyed (OnDisable, OnDestroy), sceneUnloaded is raised, and
+// the new scene's objects wake. With no scene running the switch is immediate. Static state is
+// untouched by a switch.
+#include <string>
+#include <string_view>
+
+#include "engine/core/Event.h"
+
+namespace engine {
+
+class Scene;
+
+class SceneManager {
+public:
+    // scenes/<name>.json in the content folder. False, with the error in the log, when it cannot load.
+    static bool LoadScene(std::string_view name);
+    // The scene at that place in scenes/build.json.
+    static bool LoadScene(int buildIndex);
+
+    // The loaded scene; before any, the first live scene the runtime runs (tests, tools).
+    static Scene* ActiveScene();
+    static std::string ActiveSceneName();
+
+    // Raised with the name of a scene once it has been destroyed.
+    static Event<const std::string&>& sceneUnloaded();
+
+    // Drops the loaded scene and any pending switch, now (tests).
+    static void Reset();
+};
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#pragma once
+// Test components with a field of every kind data can set, and methods of every argument kind.
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "engine/math/Types.h"
+
+enum class Mode { Idle = 0, Patrol = 2, Attack = 5 };
+
+// A resource that is not a template: a text file with the extension ".txt".
+class Note : public engine::Object {
+public:
+    std::string text;
+};
+
+class Gadget : public engine::Component {
+public:
+    int count = 1;
+    unsigned char small = 0;
+    float speed = 2.5f;
+    double precise = 0;
+    bool armed = false;
+    std::string label = "gadget";
+    engine::Vector2 size{1, 1};
+    engine::Vector3 offset{0, 0, 0};
+    engine::Quaternion tilt{1, 0, 0, 0};
+    engine::Color tint{1, 1, 1, 1};
+    Mode mode = Mode::Idle;
+    std::vector<float> weights;
+    std::vector<Mode> modes;
+    std::vector<std::vector<int>> grid;
+    engine::Ref<engine::GameObject> target;
+    engine::Ref<engine::Transform> pivot;
+    engine::Ref<Gadget> partner;
+    std::vector<engine::Ref<engine::Transform>> waypoints;
+    engine::Ref<engine::GameObject> projectile;
+    engine::Ref<Gadget> spare;
+    engine::Ref<Note> note;
+    std::vector<bool> flags;  // a type data cannot set
+    engine::Event<> onFire;
+    engine::Event<int> onCount;
+
+    // What happened to this gadget: lifecycle hooks (with what Awake saw) and method calls.
+    std::vector<std::string> journal;
+
+    void Awake() override;
+    void OnEnable() override { journal.push_back("OnEnable"); }
+    void Ping() { journal.push_back("Ping"); }
+    void Count(int n) { journal.push_back("Count " + std::to_string(n)); }
+    void Scale(float f) { journal.push_back("Scale " + std::to_string(f)); }
+    void Arm(bool b) { journal.push_back(b ? "Arm on" : "Arm off"); }
+    void Say(const std::string& s) { journal.push_back("Say " + s); }
+};
+
+class TurboGadget : public Gadget {
+public:
+    float boost = 0;
+};
