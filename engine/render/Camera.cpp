@@ -8,6 +8,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/ComponentType.h"
+#include "engine/core/EnumType.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Screen.h"
@@ -21,6 +22,12 @@ std::vector<Camera*>& Enabled() {
 }
 
 float TanHalfFov(const Camera& c) { return std::tan(c.fieldOfView * Deg2Rad * 0.5f); }
+
+const EnumRegistrar<CameraClearFlags> clearFlagNames{"CameraClearFlags",
+                                                    {{"Skybox", CameraClearFlags::Skybox},
+                                                     {"SolidColor", CameraClearFlags::SolidColor},
+                                                     {"Depth", CameraClearFlags::Depth},
+                                                     {"Nothing", CameraClearFlags::Nothing}}};
 
 }  // namespace
 

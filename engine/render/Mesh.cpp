@@ -1,6 +1,7 @@
 #include "engine/render/Mesh.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace engine {
 namespace {
@@ -10,7 +11,39 @@ bool MatchesVertices(const std::vector<T>& list, std::size_t count) {
     return list.empty() || list.size() == count;
 }
 
+std::uint64_t NextId() {
+    static std::atomic<std::uint64_t> next{1};
+    return next++;
+}
+
 }  // namespace
+
+Mesh::Mesh() : id_(NextId()) {}
+
+Mesh::Mesh(const Mesh& other)
+    : name(other.name),
+      sockets(other.sockets),
+      vertices_(other.vertices_),
+      normals_(other.normals_),
+      uv_(other.uv_),
+      colors_(other.colors_),
+      triangles_(other.triangles_),
+      bounds_(other.bounds_),
+      id_(NextId()) {}
+
+Mesh& Mesh::operator=(const Mesh& other) {
+    if (this == &other) return *this;
+    name = other.name;
+    sockets = other.sockets;
+    vertices_ = other.vertices_;
+    normals_ = other.normals_;
+    uv_ = other.uv_;
+    colors_ = other.colors_;
+    triangles_ = other.triangles_;
+    bounds_ = other.bounds_;
+    Touch();
+    return *this;
+}
 
 const MeshSocket* Mesh::FindSocket(std::string_view socketName) const {
     auto it = std::find_if(sockets.begin(), sockets.end(), [&](const MeshSocket& s) { return s.name == socketName; });

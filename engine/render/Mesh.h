@@ -22,6 +22,11 @@ struct MeshSocket {
 
 class Mesh {
 public:
+    Mesh();
+    // A copy is a new mesh with the same contents: it gets its own id.
+    Mesh(const Mesh& other);
+    Mesh& operator=(const Mesh& other);
+
     std::string name;
     std::vector<MeshSocket> sockets;
 
@@ -52,6 +57,8 @@ public:
 
     // Rises with every change, so a GPU copy knows when it is stale.
     std::uint64_t version() const { return version_; }
+    // Never shared by two meshes alive or dead, so GPU copies can key by it.
+    std::uint64_t id() const { return id_; }
 
 private:
     void Touch() { ++version_; }
@@ -63,6 +70,7 @@ private:
     std::vector<std::uint32_t> triangles_;
     Bounds bounds_;
     std::uint64_t version_ = 0;
+    std::uint64_t id_;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/render/MeshLibrary.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <map>
 
@@ -68,9 +70,42 @@ std::shared_ptr<Mesh> MeshLibrary::Generate(std::string_view name, const MeshPar
     return mesh;
 }
 
-std::shared_ptr<Mesh> MeshLibrary::Get(std::string_view reference, const MeshParams& params) {
+bool MeshLibrary::ParseReference(std::string_view reference, std::string& name, MeshParams& params, std::string& error) {
+    const std::size_t query = reference.find('?');
+    name = std::string(reference.substr(0, query));
+    params = {};
+    if (query == std::string_view::npos) return true;
+    std::string_view rest = reference.substr(query + 1);
+    while (!rest.empty()) {
+        const std::size_t amp = rest.find('&');
+        const std::string_view pair = rest.substr(0, amp);
+        rest = amp == std::string_view::npos ? std::string_view() : rest.substr(amp + 1);
+        const std::size_t eq = pair.find('=');
+        float value = 0;
+        if (eq == 0 || eq == std::string_view::npos) {
+            error = "expected name=number, got '" + std::string(pair) + "'";
+            return false;
+        }
+        const std::string_view number = pair.substr(eq + 1);
+        auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
+        if (ec != std::errc() || ptr != number.data() + number.size() || !std::isfinite(value)) {
+            error = "not a number: '" + std::string(number) + "'";
+            return false;
+        }
+        params.Set(std::string(pair.substr(0, eq)), value);
+    }
+    return true;
+}
+
+std::shared_ptr<Mesh> MeshLibrary::Get(std::string_view reference) {
     if (IsObjPath(reference)) return LoadObj(reference);
-    return Generate(reference, params);
+    std::string name, error;
+    MeshParams params;
+    if (!ParseReference(reference, name, params, error)) {
+        Log::Error("Bad mesh reference " + std::string(reference) + ": " + error);
+        return nullptr;
+    }
+    return Generate(name, params);
 }
 
 void MeshLibrary::SetContentRoot(std::filesystem::path root) {

@@ -4,7 +4,8 @@
 // is never changed once handed out, so callers that want to edit one copy it.
 //
 //   MeshLibrary::Generate("fighter", {{"variant", 3}, {"wingSpan", 9}})
-//   MeshLibrary::Get("Rock.obj")          // <content>/meshes/Rock.obj
+//   MeshLibrary::Get("fighter?variant=3&wingSpan=9")   // the same, as data writes it
+//   MeshLibrary::Get("Rock.obj")                        // <content>/meshes/Rock.obj
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -27,8 +28,12 @@ public:
 
     // Null, with an error in the log, for an unknown generator.
     static std::shared_ptr<Mesh> Generate(std::string_view name, const MeshParams& params = {});
-    // A name ending in ".obj" is a file under the meshes folder; anything else a generator.
-    static std::shared_ptr<Mesh> Get(std::string_view reference, const MeshParams& params = {});
+    // A name ending in ".obj" is a file under the meshes folder; anything else a generator, with
+    // parameters after a "?" as name=number pairs joined by "&". Null, with an error in the log,
+    // for a reference that names no mesh.
+    static std::shared_ptr<Mesh> Get(std::string_view reference);
+    // Splits "name?a=1&b=2"; false, with `error` saying why, when the parameters are malformed.
+    static bool ParseReference(std::string_view reference, std::string& name, MeshParams& params, std::string& error);
 
     // Where meshes/ lives: the content folder.
     static void SetContentRoot(std::filesystem::path root);

@@ -1,0 +1,28 @@
+#pragma once
+// Holds the mesh a MeshRenderer on the same object draws. Data names it by `mesh`: a generator
+// with its parameters ("fighter?variant=3&wingSpan=9", "asteroid?seed=4") or an OBJ file under
+// the content folder's meshes/ ("Station.obj"). Code may hand it a mesh directly instead.
+#include <memory>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/render/Mesh.h"
+
+namespace engine {
+
+class MeshFilter : public Component {
+public:
+    std::string mesh;
+
+    // The mesh `mesh` names (made or loaded on first use), or the one set in code; null when the
+    // name gives none.
+    std::shared_ptr<Mesh> sharedMesh() const;
+    void SetSharedMesh(std::shared_ptr<Mesh> mesh);
+
+private:
+    mutable std::shared_ptr<Mesh> resolved_;
+    mutable std::string resolvedFrom_;
+    mutable bool tried_ = false;
+};
+
+}  // namespace engine
