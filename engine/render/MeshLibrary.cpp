@@ -2,10 +2,10 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <map>
 
 #include "engine/core/Log.h"
+#include "engine/data/Resources.h"
 #include "engine/render/ObjLoader.h"
 
 namespace engine {
@@ -14,8 +14,6 @@ namespace {
 struct Library {
     std::map<std::string, MeshGenerator, std::less<>> generators;
     std::map<std::string, std::shared_ptr<Mesh>, std::less<>> cache;
-    std::filesystem::path root;
-    bool rootSet = false;
 };
 
 Library& State() {
@@ -108,16 +106,7 @@ std::shared_ptr<Mesh> MeshLibrary::Get(std::string_view reference) {
     return Generate(name, params);
 }
 
-void MeshLibrary::SetContentRoot(std::filesystem::path root) {
-    State().root = std::move(root);
-    State().rootSet = true;
-}
-
-std::filesystem::path MeshLibrary::contentRoot() {
-    if (State().rootSet) return State().root;
-    const char* env = std::getenv("FLEETLINE_CONTENT");
-    return env && *env ? std::filesystem::path(env) : std::filesystem::path("data");
-}
+std::filesystem::path MeshLibrary::contentRoot() { return Resources::Root(); }
 
 void MeshLibrary::ClearCache() { State().cache.clear(); }
 

@@ -35,8 +35,7 @@ public:
     // Splits "name?a=1&b=2"; false, with `error` saying why, when the parameters are malformed.
     static bool ParseReference(std::string_view reference, std::string& name, MeshParams& params, std::string& error);
 
-    // Where meshes/ lives: the content folder.
-    static void SetContentRoot(std::filesystem::path root);
+    // Where meshes/ lives: the content folder Resources reads.
     static std::filesystem::path contentRoot();
 
     // Drops the shared meshes; those still held elsewhere live on.

@@ -1,0 +1,68 @@
+#include "app/Display.h"
+
+#include <chrono>
+
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/render/Window.h"
+
+namespace {
+
+// Real time between frames; the window's swap waits for the display, so this is its pace.
+double SecondsSinceLastFrame() {
+    using Clock = std::chrono::steady_clock;
+    static Clock::time_point last = Clock::now();
+    const Clock::time_point now = Clock::now();
+    const double seconds = std::chrono::duration<double>(now - last).count();
+    last = now;
+    return seconds;
+}
+
+}  // namespace
+
+bool OpenDisplay(const Options& options) {
+    engine::Application::SetHeadless(true);
+    if (options.headless) return false;
+    engine::WindowOptions window;
+    window.width = options.width;
+    window.height = options.height;
+    window.fullscreen = options.fullscreen && !options.windowed;
+    // A screenshot needs a picture, not a screen: draw off screen when there is no display.
+    window.allowOffscreen = !options.screenshot.empty();
+    window.onQuit = engine::Application::Quit;
+    if (!engine::Window::Open(window)) {
+        engine::Log::Info("No window: running headless");
+        return false;
+    }
+    engine::Application::SetHeadless(false);
+    // Input reads the events the window pumps, in the same frame.
+    engine::Window::AddEventHandler(engine::Input::ProcessEvent);
+    engine::Input::Install();
+    // Screenshots step a fixed frame time, so the same command gives the same picture.
+    if (options.screenshot.empty()) {
+        SecondsSinceLastFrame();
+        engine::Application::SetFrameDriver(SecondsSinceLastFrame);
+    }
+    return true;
+}
+
+void CloseDisplay() {
+    engine::Application::SetFrameDriver(nullptr);
+    engine::Window::Close();
+}
+
+long long RunFrames(const Options& options, engine::RunOptions run) {
+    run.maxFrames = options.frames;
+    if (options.screenshot.empty()) return engine::Application::Run(run);
+    if (!engine::Window::isOpen()) {
+        engine::Log::Error("Cannot take a screenshot without a window");
+        return -1;
+    }
+    const long long total = options.frames > 0 ? options.frames : 1;
+    run.maxFrames = total - 1;
+    long long frames = total > 1 ? engine::Application::Run(run) : 0;
+    engine::Window::RequestScreenshot(options.screenshot);
+    run.maxFrames = 1;
+    frames += engine::Application::Run(run);
+    return engine::Window::lastScreenshotSaved() ? frames : -1;
+}
