@@ -13,6 +13,14 @@ struct Options {
     double seconds = 0;
     std::optional<std::uint32_t> seed;
     std::string saveDir;
+    std::string scene;
+    std::string content;
+    bool windowed = false;
+    bool fullscreen = false;
+    int width = 1280;
+    int height = 720;
+    std::string screenshot;  // a PNG of the last frame, then exit
+    long long frames = 0;    // frames to run, then exit (0: no limit)
 };
 
 void DescribeOptions(CLI::App& cli, Options& options);

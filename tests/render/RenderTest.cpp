@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include <stb/stb_image.h>
+
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshLibrary.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Starfield.h"
+#include "engine/render/Window.h"
+#include "tests/support/World.h"
+
+using engine::Vector3;
+
+namespace {
+
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<unsigned char> rgba;
+    // y counted from the bottom, as screen points are.
+    const unsigned char* At(int x, int y) const { return &rgba[static_cast<std::size_t>(((height - 1 - y) * width + x) * 4)]; }
+    bool Bright(int x, int y) const { return At(x, y)[0] > 200 && At(x, y)[1] > 200 && At(x, y)[2] > 200; }
+};
+
+// Draws in a hidden window on SDL's off-screen driver (Mesa's software GL): no display needed.
+class RenderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        engine::WindowOptions options;
+        options.width = 320;
+        options.height = 240;
+        options.hidden = true;
+        options.vsync = false;
+        options.multisamples = 0;
+        options.allowOffscreen = true;
+        if (!engine::Window::Open(options)) GTEST_SKIP() << "no OpenGL 3.3 context here";
+        camera = world.Create("Camera")->AddComponent<engine::Camera>();
+        camera->clearFlags = engine::CameraClearFlags::SolidColor;
+        camera->backgroundColor = {0, 0, 0, 1};
+    }
+    void TearDown() override { engine::Window::Close(); }
+
+    engine::GameObject* Ball(Vector3 at, float radius) {
+        auto* go = world.Create("Ball");
+        go->transform()->SetPosition(at);
+        go->AddComponent<engine::MeshFilter>()->SetSharedMesh(engine::MeshLibrary::Generate("sphere", {{"radius", radius}}));
+        auto* r = go->AddComponent<engine::MeshRenderer>();
+        auto m = std::make_shared<engine::Material>("Unlit");
+        r->SetSharedMaterial(m);
+        return go;
+    }
+
+    Picture Shoot() {
+        const auto path = std::filesystem::temp_directory_path() / ("render-test-" + std::to_string(::getpid()) + ".png");
+        engine::Window::RequestScreenshot(path.string());
+        world.Frames(1);
+        Picture p;
+        int channels = 0;
+        EXPECT_TRUE(engine::Window::lastScreenshotSaved());
+        stbi_set_flip_vertically_on_load(0);
+        unsigned char* data = stbi_load(path.string().c_str(), &p.width, &p.height, &channels, 4);
+        if (!data) return p;
+        p.rgba.assign(data, data + static_cast<std::size_t>(p.width * p.height * 4));
+        stbi_image_free(data);
+        std::filesystem::remove(path);
+        return p;
+    }
+
+    World world;
+    engine::Camera* camera = nullptr;
+};
+
+TEST_F(RenderTest, ABrightObjectAppearsWhereTheCameraProjectsIt) {
+    // Off the axis in both directions, so a mirrored or flipped picture shows.
+    const Vector3 left(-6, 3, 30), right(5, -2, 25);
+    Ball(left, 1.5f);
+    Ball(right, 1.0f);
+    const Picture p = Shoot();
+    ASSERT_EQ(p.width, 320);
+    ASSERT_EQ(p.height, 240);
+    for (Vector3 at : {left, right}) {
+        const Vector3 s = camera->WorldToScreenPoint(at);
+        ASSERT_GT(s.z, 0);
+        EXPECT_TRUE(p.Bright(static_cast<int>(s.x), static_cast<int>(s.y))) << "at " << s.x << ", " << s.y;
+        // The ball's edge: its radius in pixels, measured along the screen's x axis.
+        const float edge = camera->WorldToScreenPoint(at + camera->transform()->right() * 1.0f).x - s.x;
+        ASSERT_GT(edge, 3.0f);
+        EXPECT_FALSE(p.Bright(static_cast<int>(s.x + edge * 2.5f), static_cast<int>(s.y)));
+    }
+    int bright = 0;
+    for (int y = 0; y < p.height; ++y)
+        for (int x = 0; x < p.width; ++x) bright += p.Bright(x, y);
+    EXPECT_GT(bright, 50);
+    EXPECT_LT(bright, p.width * p.height / 8) << "only the balls are bright";
+    EXPECT_FALSE(p.Bright(0, 0));
+}
+
+TEST_F(RenderTest, LayersOutsideTheCullingMaskAreNotDrawn) {
+    auto* ball = Ball({0, 0, 20}, 2.0f);
+    ball->SetLayer(4);
+    camera->cullingMask = ~(1 << 4);
+    const Picture p = Shoot();
+    EXPECT_FALSE(p.Bright(160, 120));
+    camera->cullingMask = -1;
+    EXPECT_TRUE(Shoot().Bright(160, 120));
+}
+
+TEST_F(RenderTest, TheSkyboxShowsStarsAndNebula) {
+    camera->clearFlags = engine::CameraClearFlags::Skybox;
+    world.Create("Sky")->AddComponent<engine::Starfield>()->stars = 20000;
+    const Picture p = Shoot();
+    int lit = 0;
+    for (std::size_t i = 0; i < p.rgba.size(); i += 4) lit += p.rgba[i] + p.rgba[i + 1] + p.rgba[i + 2] > 30;
+    EXPECT_GT(lit, 100);
+}
+
+}  // namespace
