@@ -1,8 +1,7 @@
 #pragma once
-// Sounds by resource name, loaded once and kept for the whole run. "explosion" is
-// <content>/sounds/explosion.wav when that file exists, else the synthesised sound of that name.
-// Names are plain words joined by "/": nothing outside the sounds folder is ever read.
-#include <filesystem>
+// Sounds by name, each loaded once. "explosion" is the resource "sounds/explosion", the file
+// <content>/sounds/explosion.wav, when there is one, else the synthesised sound of that name.
+// Data names clips by resource path ("sounds/explosion") and gets the file only.
 #include <string_view>
 
 #include "engine/audio/AudioClip.h"
@@ -13,10 +12,7 @@ class AudioClips {
 public:
     // Null, with the reason in the log, when there is no such sound or its file is broken.
     static AudioClip* Get(std::string_view name);
-
-    // The content folder: FLEETLINE_CONTENT, else "data" under the working directory.
-    static void SetContentRoot(std::filesystem::path root);
-    static std::filesystem::path contentRoot();
+    // Forgets the synthesised sounds; files stay with Resources.
     static void Clear();
 };
 

@@ -10,6 +10,7 @@
 #include "engine/audio/AudioClips.h"
 #include "engine/audio/ClipSynth.h"
 #include "engine/audio/WavLoader.h"
+#include "engine/data/Resources.h"
 #include "tests/support/World.h"
 
 namespace fs = std::filesystem;
@@ -47,13 +48,16 @@ std::string Wav(int channels, int rate, const std::vector<std::int16_t>& samples
 
 class ContentFolder : public World {
 public:
-    ContentFolder() : root_(fs::temp_directory_path() / ("fleetline-sounds-" + std::to_string(::getpid()))) {
+    ContentFolder()
+        : root_(fs::temp_directory_path() / ("fleetline-sounds-" + std::to_string(::getpid()))),
+          previousRoot_(engine::Resources::Root()) {
         fs::remove_all(root_);
         fs::create_directories(root_ / "sounds");
-        AudioClips::SetContentRoot(root_);
+        engine::Resources::SetRoot(root_);
     }
     ~ContentFolder() {
         AudioClips::Clear();
+        engine::Resources::SetRoot(previousRoot_);
         fs::remove_all(root_);
     }
     void Write(const fs::path& relative, const std::string& bytes) {
@@ -64,6 +68,7 @@ public:
 
 private:
     fs::path root_;
+    fs::path previousRoot_;
 };
 
 }  // namespace
@@ -123,23 +128,26 @@ TEST(AudioClips, AMalformedFileIsAnErrorNotACrash) {
         }
         const auto lines = engine::Log::CapturedTexts();
         ASSERT_EQ(lines.size(), 1u) << c.label;
-        EXPECT_EQ(lines[0].rfind("Cannot load sound " + name + ": ", 0), 0u) << c.label << ": " << lines[0];
+        EXPECT_EQ(lines[0].rfind("Cannot load sounds/" + name + ".wav: ", 0), 0u) << c.label << ": " << lines[0];
     }
 }
 
-TEST(AudioClips, NamesCannotReachOutsideTheSoundsFolder) {
+TEST(AudioClips, NamesCannotReachOutsideTheContentFolder) {
     ContentFolder content;
     const std::string wav = Wav(1, 48000, std::vector<std::int16_t>(10, 1));
-    content.Write("secret.wav", wav);
+    const fs::path outside = content.root().parent_path() / ("fleetline-outside-" + std::to_string(::getpid()) + ".wav");
+    std::ofstream(outside, std::ios::binary) << wav;
     content.Write("sounds/inner/ok.wav", wav);
-    fs::create_symlink(content.root() / "secret.wav", content.root() / "sounds" / "linked.wav");
-    const char* refused[] = {"../secret", "inner/../../secret", "/etc/passwd", "inner\\ok", "linked",
+    fs::create_symlink(outside, content.root() / "sounds" / "linked.wav");
+    const char* refused[] = {"../../secret", "inner/../../x", "/etc/passwd", "inner\\ok", "linked",
                              "", "inner//ok", "./inner/ok", "inner/ok\n"};
     for (const char* name : refused) {
+        engine::Log::StartCapture();
         EXPECT_EQ(AudioClips::Get(name), nullptr) << name;
-        EXPECT_TRUE(content.Logged("No sound named " + std::string(name))) << name;
+        EXPECT_EQ(engine::Log::CapturedTexts().size(), 1u) << name;
     }
     EXPECT_NE(AudioClips::Get("inner/ok"), nullptr);
+    fs::remove(outside);
 }
 
 TEST(AudioClips, EveryGameSoundCanBeSynthesisedAndTheLoopsHaveNoSeam) {
