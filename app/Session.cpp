@@ -3,12 +3,15 @@
 #include <cstdio>
 #include <string>
 
+#include "app/ContentFolder.h"
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/data/Resources.h"
+#include "engine/data/SceneManager.h"
 #include "engine/store/Prefs.h"
 #include "game/core/GameModel.h"
 
@@ -29,12 +32,22 @@ bool OpenStore(const Options& options) {
 
 int RunSession(const Options& options) {
     if (options.seed) engine::Random::Seed(*options.seed);
+    const auto content = FindContentFolder(options.content);
+    if (!content) return 1;
+    engine::Resources::SetRoot(*content);
     if (!OpenStore(options)) return 1;
     engine::Application::SetHeadless(true);
     if (!options.headless) engine::Log::Info("No window yet in this build: running headless");
 
     engine::Scene scene("Boot");
-    engine::Runtime::AddScene(&scene);
+    if (options.scene.empty()) {
+        engine::Runtime::AddScene(&scene);
+    } else if (!engine::SceneManager::LoadScene(options.scene)) {
+        // Never run on half-loaded data: the error above names what is broken.
+        engine::Prefs::Close();
+        return 1;
+    }
+    engine::Log::Info("Scene " + engine::SceneManager::ActiveSceneName());
     engine::Log::Info("Level " + std::to_string(GameModel::Level()));
 
     engine::RunOptions run;
@@ -44,6 +57,7 @@ int RunSession(const Options& options) {
     std::snprintf(summary, sizeof summary, "Stopped after %lld frames, %.2f s of game time", frames,
                   engine::Time::timeAsDouble());
     engine::Log::Info(summary);
+    engine::SceneManager::Reset();
     engine::Prefs::Close();
     return 0;
 }

@@ -38,7 +38,9 @@ public:
 
     // Once every object is there: values, references moved onto the copies, listeners.
     void Finish() {
-        for (auto [from, to] : components_) {
+        for (const auto& copied : components_) {
+            Component* from = copied.first;
+            Component* to = copied.second;
             const ComponentType* type = TypeRegistry::Of(*from);
             ForFields(*type, [&](const FieldInfo& f) { f.copy(*to, *from); });
             ForFields(*type, [&](const FieldInfo& f) { Remap(f.address(*to), *f.traits); });

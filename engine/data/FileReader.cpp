@@ -62,7 +62,7 @@ Json Parse(std::string_view text, const Where& where) {
             if (depth > kMaxJsonDepth) throw TooDeep{};
             return true;
         });
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {  // a syntax error, or a number too large for a double
         std::string message = e.what();
         // Drop the library's "[json.exception.parse_error.101] " tag.
         if (auto close = message.find("] "); close != std::string::npos) message = message.substr(close + 2);

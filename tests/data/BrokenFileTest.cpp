@@ -37,6 +37,8 @@ struct Broken {
     std::string error;
 };
 
+void PrintTo(const Broken& c, std::ostream* os) { *os << c.name; }
+
 const std::string kFile = "Cannot load scenes/Broken.json: ";
 const std::string kShip = kFile + "object \"Ship\", field ";
 
@@ -47,6 +49,8 @@ std::vector<Broken> Cases() {
         {"not json", {{"scenes/Broken.json", R"({"objects": [)"}}, "scene",
          kFile + "not valid JSON: parse error at line 1, column 14: syntax error while parsing value - unexpected "
                  "end of input; expected '[', '{', or a literal"},
+        {"number too large for JSON", {{"scenes/Broken.json", R"({"objects": [1e400]})"}}, "scene",
+         kFile + "not valid JSON: number overflow parsing '1e400'"},
         {"scene not an object", {{"scenes/Broken.json", "[]"}}, "scene",
          kFile + "expected a scene object {\"objects\": [...]}, got a list"},
         {"unknown scene key", {{"scenes/Broken.json", R"({"objects": [], "things": 1})"}}, "scene",

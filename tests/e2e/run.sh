@@ -35,4 +35,30 @@ check headless-run 0 "$game" --headless --seconds 5 --seed 1 --save-dir "$work/s
 expect_output headless-run "Stopped after"
 [ -f "$work/save/prefs.db" ] || { echo "FAIL headless-run: no save file in the save folder"; failures=$((failures + 1)); }
 
+expect_one_error() {  # name: the run logged exactly one error line
+    local n
+    n=$(grep -c '^\[error\]' "$work/out")
+    [ "$n" -eq 1 ] || { echo "FAIL $1: $n error lines, wanted 1"; failures=$((failures + 1)); }
+}
+
+check named-scene 0 "$game" --headless --scene Boot --seconds 1 --save-dir "$work/save"
+expect_output named-scene "Scene Boot"
+check content-found-from-anywhere 0 env -C / "$(realpath "$game")" --headless --scene Boot --seconds 1 --save-dir "$work/save"
+
+content="$work/content"
+mkdir -p "$content/scenes" "$work/empty"
+echo '{"scenes": ["Arena", "Broken"]}' >"$content/scenes/build.json"
+echo '{"objects": [{"name": "Buoy", "transform": {"position": [0, 0, 10]}}]}' >"$content/scenes/Arena.json"
+echo '{"objects": [{"name": "Ship", "components": [{"type": "NoSuchComponent"}]}]}' >"$content/scenes/Broken.json"
+check other-content 0 "$game" --headless --content "$content" --scene Arena --seconds 1 --save-dir "$work/save"
+expect_output other-content "Scene Arena"
+check broken-scene 1 "$game" --headless --content "$content" --scene Broken --seconds 1 --save-dir "$work/save"
+expect_output broken-scene \
+    'Cannot load scenes/Broken.json: object "Ship", field "components[0].type": unknown component type "NoSuchComponent"'
+expect_one_error broken-scene
+check missing-scene 1 "$game" --headless --content "$content" --scene Nope --seconds 1 --save-dir "$work/save"
+expect_output missing-scene "Cannot load scenes/Nope.json: no such file"
+check not-content 1 "$game" --headless --content "$work/empty" --seconds 1 --save-dir "$work/save"
+expect_output not-content "Not a content folder (no scenes/build.json): $work/empty"
+
 exit $((failures > 0))
