@@ -198,4 +198,6 @@ void Window::RequestScreenshot(std::string path) {
 
 bool Window::lastScreenshotSaved() { return State().screenshotSaved; }
 
+RenderStats Window::renderStats() { return State().pipeline ? State().pipeline->stats() : RenderStats{}; }
+
 }  // namespace engine

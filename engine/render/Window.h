@@ -11,6 +11,8 @@
 
 #include <SDL.h>
 
+#include "engine/render/RenderPipeline.h"
+
 namespace engine {
 
 struct WindowOptions {
@@ -47,9 +49,13 @@ public:
     static int width();
     static int height();
 
-    // Saves the next frame shown as a PNG; false (and an error in the log) when it cannot.
+    // Saves the next frame shown as a PNG; lastScreenshotSaved says whether that worked (a
+    // failure is also an error in the log).
     static void RequestScreenshot(std::string path);
     static bool lastScreenshotSaved();
+
+    // What the last frame drew (benchmarks, diagnostics); zeros while closed.
+    static RenderStats renderStats();
 };
 
 }  // namespace engine
