@@ -1,0 +1,97 @@
+#pragma once
+// The physics world's record of one enabled rigid body: the Bullet body, the compound of its solid
+// colliders, its centre-of-mass frame, and the fields as last applied. It runs the body's part of
+// each step: follow its transform in, integrate forces, gravity and drag, write its placement out.
+#include <memory>
+#include <vector>
+
+#include <BulletCollision/CollisionShapes/btCompoundShape.h>
+#include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
+#include <BulletDynamics/Dynamics/btRigidBody.h>
+
+#include "engine/math/Types.h"
+#include "engine/physics/RigidbodyConstraints.h"
+
+namespace engine {
+
+class ColliderSlot;
+class LayerMatrix;
+class Rigidbody;
+class Transform;
+
+class BodyRecord {
+public:
+    BodyRecord(Rigidbody& rigidbody, btDiscreteDynamicsWorld& world);
+    ~BodyRecord();
+    BodyRecord(const BodyRecord&) = delete;
+    BodyRecord& operator=(const BodyRecord&) = delete;
+
+    Rigidbody& rigidbody() const { return *rigidbody_; }
+    btRigidBody& body() const { return *body_; }
+    bool inWorld() const { return inWorld_; }
+    bool dirty() const { return dirty_; }
+    bool kinematic() const { return kinematic_; }
+    bool dynamic() const { return !kinematic_; }
+    // The body's velocity as it went into the last step, before contacts changed it.
+    Vector3 approachVelocity() const;
+    // From the object's frame to the body's (centre of mass, principal axes).
+    const btTransform& centerOfMassFrame() const { return comFrame_; }
+
+    const std::vector<ColliderSlot*>& children() const { return children_; }
+    void AddChild(ColliderSlot& slot);
+    void RemoveChild(ColliderSlot& slot);
+    // Where a collider sits in the body's object frame; false when it is no longer below it.
+    bool RelativePose(const ColliderSlot& slot, btTransform& out) const;
+    // A child moved within the body: shift it in the compound, or rebuild when there is none.
+    void MoveChild(ColliderSlot& slot, const btTransform& relative);
+
+    // Out of the Bullet world and off every collider's shape, so they may change or go; it is
+    // rebuilt before the next step or query.
+    void Detach();
+    void Rebuild(const LayerMatrix& layers);
+    // Collision filter bits: the layers of its colliders, or of its own object without any.
+    int layerBits() const;
+    void Refilter(const LayerMatrix& layers);
+
+    // Mass, kinematic, constraints or centre of mass differ from what the body was built with.
+    bool FieldsChanged() const;
+    // A transform moved by code since the last write-back teleports the body there.
+    void FollowTransform();
+    void Teleport(Vector3 position, Quaternion rotation);
+    // MovePosition and MoveRotation asked for since the last step.
+    void ApplyMoves();
+    void Integrate(float dt, Vector3 gravity);
+    void WriteBack();
+
+private:
+    btVector3 BuildShape();
+    void ApplyFlags();
+    btTransform ObjectPose() const;
+
+    Rigidbody* rigidbody_;
+    btDiscreteDynamicsWorld& world_;
+    btCompoundShape empty_;
+    std::unique_ptr<btCompoundShape> compound_;
+    std::unique_ptr<btRigidBody> body_;
+    std::vector<ColliderSlot*> children_;  // by serial: the compound's child order
+    btTransform comFrame_ = btTransform::getIdentity();
+    btTransform comInverse_ = btTransform::getIdentity();
+    bool comIsIdentity_ = true;
+    bool inWorld_ = false;
+    bool dirty_ = true;
+    bool moved_ = false;
+
+    // As applied.
+    bool kinematic_ = false;
+    float mass_ = 1;
+    RigidbodyConstraints constraints_ = RigidbodyConstraints::None;
+    bool customCenterOfMass_ = false;
+    Vector3 centerOfMass_{0};
+    int ownLayer_ = 0;
+
+    Vector3 writtenPosition_{0};
+    Quaternion writtenRotation_{1, 0, 0, 0};
+    Vector3 approach_{0};
+};
+
+}  // namespace engine

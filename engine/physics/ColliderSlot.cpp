@@ -1,0 +1,66 @@
+#include "engine/physics/ColliderSlot.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/BulletMath.h"
+#include "engine/physics/BulletTags.h"
+#include "engine/physics/LayerMatrix.h"
+
+namespace engine {
+
+ColliderSlot::ColliderSlot(Collider& collider) : collider_(&collider) { RebuildShape(); }
+
+std::uint32_t ColliderSlot::layerBit() const { return LayerMatrix::Bit(layer_); }
+
+bool ColliderSlot::ShapeChanged() const {
+    return !(collider_->Key() == key_) || collider_->transform()->lossyScale() != scale_;
+}
+
+bool ColliderSlot::LayerChanged() const { return collider_->gameObject()->layer() != layer_; }
+
+void ColliderSlot::RebuildShape() {
+    key_ = collider_->Key();
+    scale_ = collider_->transform()->lossyScale();
+    trigger_ = collider_->isTrigger;
+    layer_ = collider_->gameObject()->layer();
+    shape_ = collider_->CreateShape(scale_);
+    shape_->setUserPointer(this);
+    if (lone_) lone_->setCollisionShape(shape_.get());
+}
+
+btTransform ColliderSlot::WorldPose() const {
+    const Transform* t = collider_->transform();
+    return ToBullet(WorldCenter(), t->rotation());
+}
+
+Vector3 ColliderSlot::WorldCenter() const {
+    const Transform* t = collider_->transform();
+    return collider_->center == Vector3(0) ? t->position() : t->TransformPoint(collider_->center);
+}
+
+void ColliderSlot::MakeLone(bool kinematic) {
+    lone_ = std::make_unique<btCollisionObject>();
+    lone_->setCollisionShape(shape_.get());
+    lone_->setUserIndex(kLoneObject);
+    lone_->setUserPointer(this);
+    int flags = 0;
+    if (trigger_) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    flags |= kinematic ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
+    lone_->setCollisionFlags(flags);
+    // Static objects wait to be met; kinematic ones must stay awake to meet static ones.
+    lone_->forceActivationState(kinematic ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+    loneOrigin_ = WorldCenter();
+    loneRotation_ = collider_->transform()->rotation();
+    lone_->setWorldTransform(ToBullet(loneOrigin_, loneRotation_));
+}
+
+bool ColliderSlot::FollowTransform() {
+    const Vector3 origin = WorldCenter();
+    const Quaternion rotation = collider_->transform()->rotation();
+    if (origin == loneOrigin_ && rotation == loneRotation_) return false;
+    loneOrigin_ = origin;
+    loneRotation_ = rotation;
+    lone_->setWorldTransform(ToBullet(origin, rotation));
+    return true;
+}
+
+}  // namespace engine

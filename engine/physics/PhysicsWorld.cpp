@@ -1,0 +1,292 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+
+#include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/physics/BodyRecord.h"
+#include "engine/physics/BulletMath.h"
+#include "engine/physics/BulletTags.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/ColliderSlot.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine {
+namespace {
+
+PhysicsWorld*& Instance() {
+    static PhysicsWorld* instance = nullptr;
+    return instance;
+}
+
+bool Fixed(const btCollisionObject& o) { return o.isStaticObject() && !o.isKinematicObject(); }
+
+// Colliders of one body never meet each other, nor its triggers.
+const void* OwnerKey(const btCollisionObject& o) {
+    if (const BodyRecord* record = RecordOf(o)) return record;
+    if (const ColliderSlot* slot = LoneSlotOf(o)) return slot->owner;
+    return nullptr;
+}
+
+class PairFilter : public btOverlapFilterCallback {
+public:
+    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+        if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask)) return false;
+        if (!(p1->m_collisionFilterGroup & p0->m_collisionFilterMask)) return false;
+        const auto& a = *static_cast<const btCollisionObject*>(p0->m_clientObject);
+        const auto& b = *static_cast<const btCollisionObject*>(p1->m_clientObject);
+        if (Fixed(a) && Fixed(b)) return false;
+        const void* owner = OwnerKey(a);
+        return !owner || owner != OwnerKey(b);
+    }
+};
+
+// The pair filter sees whole bodies; colliders of one compound may sit on different layers, so
+// the matrix is checked again for each child Bullet pairs up.
+bool ChildrenMayMeet(const btCollisionShape* x, const btCollisionShape* y) {
+    const ColliderSlot* a = SlotOfShape(x);
+    const ColliderSlot* b = SlotOfShape(y);
+    const PhysicsWorld* world = Instance();
+    return !a || !b || !world || !world->layers().Ignores(a->layer(), b->layer());
+}
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld()
+    : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
+      dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
+      broadphase_(std::make_unique<btDbvtBroadphase>()),
+      solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
+      filter_(std::make_unique<PairFilter>()),
+      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                                       configuration_.get())) {
+    world_->setGravity(btVector3(0, 0, 0));
+    // Static colliders are moved (and their bounds refreshed) only when their transform moves.
+    world_->setForceUpdateAllAabbs(false);
+    world_->getPairCache()->setOverlapFilterCallback(filter_.get());
+    gCompoundChildShapePairCallback = &ChildrenMayMeet;
+    gCompoundCompoundChildShapePairCallback = &ChildrenMayMeet;
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    contacts_.Clear();
+    bodies_.clear();
+    for (auto& slot : slots_)
+        if (slot->lone()) RemoveLone(*slot);
+    slots_.clear();
+    gCompoundChildShapePairCallback = nullptr;
+    gCompoundCompoundChildShapePairCallback = nullptr;
+}
+
+PhysicsWorld& PhysicsWorld::Get() {
+    PhysicsWorld*& world = Instance();
+    if (!world) world = new PhysicsWorld();
+    return *world;
+}
+
+void PhysicsWorld::Reset() {
+    PhysicsWorld*& world = Instance();
+    if (!world) return;
+    Runtime::RemoveSubsystem(world);
+    for (auto& slot : world->slots_) slot->collider().slot_ = nullptr;
+    for (auto& body : world->bodies_) body->rigidbody().record_ = nullptr;
+    delete world;
+    world = nullptr;
+}
+
+Rigidbody* PhysicsWorld::OwnerOf(const Collider& collider) {
+    const ColliderSlot* slot = collider.slot_;
+    return slot && slot->owner ? &slot->owner->rigidbody() : nullptr;
+}
+
+void PhysicsWorld::Enlist(Collider& collider) {
+    // The frame loop forgets its subsystems when it is reset; joining again costs a lookup.
+    Runtime::AddSubsystem(this);
+    if (collider.slot_) return;
+    if (!collider.serial_) collider.serial_ = nextSerial_++;
+    auto slot = std::make_unique<ColliderSlot>(collider);
+    collider.slot_ = slot.get();
+    unplaced_.push_back(slot.get());
+    slots_.push_back(std::move(slot));
+}
+
+void PhysicsWorld::Dismiss(Collider& collider) {
+    ColliderSlot* slot = collider.slot_;
+    if (!slot) return;
+    Unplace(*slot);
+    std::erase(unplaced_, slot);
+    contacts_.Forget(*slot);
+    collider.slot_ = nullptr;
+    std::erase_if(slots_, [slot](const std::unique_ptr<ColliderSlot>& s) { return s.get() == slot; });
+}
+
+void PhysicsWorld::Enlist(Rigidbody& rigidbody) {
+    Runtime::AddSubsystem(this);
+    if (rigidbody.record_) return;
+    auto record = std::make_unique<BodyRecord>(rigidbody, *world_);
+    rigidbody.record_ = record.get();
+    bodies_.push_back(std::move(record));
+    rebuildPending_ = true;
+    // Colliders already in the world below this body now move with it.
+    for (Collider* c : rigidbody.gameObject()->GetComponentsInChildren<Collider>())
+        if (c->slot_) Unplace(*c->slot_);
+}
+
+void PhysicsWorld::Dismiss(Rigidbody& rigidbody) {
+    BodyRecord* record = rigidbody.record_;
+    if (!record) return;
+    rigidbody.velocity_ = FromBullet(record->body().getLinearVelocity());
+    rigidbody.angularVelocity_ = FromBullet(record->body().getAngularVelocity());
+    for (auto& slot : slots_)
+        if (slot->owner == record) Unplace(*slot);
+    rigidbody.record_ = nullptr;
+    std::erase_if(bodies_, [record](const std::unique_ptr<BodyRecord>& b) { return b.get() == record; });
+}
+
+void PhysicsWorld::Follow(Collider& collider) {
+    ColliderSlot* slot = collider.slot_;
+    if (slot && slot->lone() && slot->FollowTransform()) world_->updateSingleAabb(slot->lone());
+}
+
+btCollisionObject* PhysicsWorld::LoneObjectOf(const Collider& collider) {
+    return collider.slot_ ? collider.slot_->lone() : nullptr;
+}
+
+BodyRecord* PhysicsWorld::FindOwner(const Collider& collider) const {
+    for (const Transform* t = collider.transform(); t; t = t->parent()) {
+        const Rigidbody* body = t->gameObject()->GetComponent<Rigidbody>();
+        if (body && body->record_) return body->record_;
+    }
+    return nullptr;
+}
+
+void PhysicsWorld::Place(ColliderSlot& slot) {
+    if (slot.TriggerChanged() || slot.ShapeChanged() || slot.LayerChanged()) slot.RebuildShape();
+    BodyRecord* owner = FindOwner(slot.collider());
+    slot.owner = owner;
+    slot.placed = true;
+    if (owner && !slot.trigger()) {
+        owner->AddChild(slot);
+        rebuildPending_ = true;
+        return;
+    }
+    slot.MakeLone(owner || slot.collider().MovesItself());
+    AddLone(slot);
+}
+
+void PhysicsWorld::Unplace(ColliderSlot& slot) {
+    if (!slot.placed) return;
+    if (slot.lone()) {
+        RemoveLone(slot);
+        slot.DropLone();
+    } else if (slot.owner) {
+        slot.owner->RemoveChild(slot);
+        rebuildPending_ = true;
+    }
+    slot.owner = nullptr;
+    slot.placed = false;
+    unplaced_.push_back(&slot);
+}
+
+void PhysicsWorld::AddLone(ColliderSlot& slot) {
+    const std::uint32_t group = slot.layerBit();
+    world_->addCollisionObject(slot.lone(), static_cast<int>(group), static_cast<int>(layers_.CollidingWith(group)));
+}
+
+void PhysicsWorld::RemoveLone(ColliderSlot& slot) { world_->removeCollisionObject(slot.lone()); }
+
+void PhysicsWorld::Flush() {
+    if (unplaced_.empty() && !rebuildPending_) return;
+    std::vector<ColliderSlot*> pending;
+    pending.swap(unplaced_);
+    for (ColliderSlot* slot : pending) Place(*slot);
+    rebuildPending_ = false;
+    for (auto& body : bodies_)
+        if (body->dirty()) body->Rebuild(layers_);
+}
+
+void PhysicsWorld::SyncSlot(ColliderSlot& slot) {
+    if (slot.TriggerChanged()) {
+        Unplace(slot);
+        return;
+    }
+    if (slot.ShapeChanged() || slot.LayerChanged()) {
+        if (!slot.lone()) {
+            slot.owner->Detach();
+            slot.RebuildShape();
+            rebuildPending_ = true;
+            return;
+        }
+        RemoveLone(slot);
+        slot.RebuildShape();
+        AddLone(slot);
+    }
+    if (slot.lone()) {
+        if (slot.FollowTransform()) world_->updateSingleAabb(slot.lone());
+        return;
+    }
+    btTransform relative;
+    if (!slot.owner->RelativePose(slot, relative)) {
+        // Moved out from under its body.
+        Unplace(slot);
+        return;
+    }
+    if (relative == slot.relative) return;
+    slot.owner->MoveChild(slot, relative);
+    rebuildPending_ = rebuildPending_ || slot.owner->dirty();
+}
+
+void PhysicsWorld::SyncTransforms() {
+    Flush();
+    for (auto& slot : slots_)
+        if (slot->placed) SyncSlot(*slot);
+    for (auto& body : bodies_) {
+        if (!body->inWorld()) continue;
+        if (body->FieldsChanged()) {
+            body->Detach();
+            rebuildPending_ = true;
+            continue;
+        }
+        body->FollowTransform();
+    }
+    Flush();
+}
+
+void PhysicsWorld::SetIgnoreLayerCollision(int a, int b, bool ignore) {
+    layers_.SetIgnore(a, b, ignore);
+    // Bullet keeps the pairs it already found; taking every object out and back drops them.
+    for (auto& body : bodies_) body->Refilter(layers_);
+    for (auto& slot : slots_) {
+        if (!slot->lone()) continue;
+        RemoveLone(*slot);
+        AddLone(*slot);
+    }
+}
+
+std::uint32_t PhysicsWorld::LayerBitsOf(const btCollisionObject& object) {
+    if (const BodyRecord* record = RecordOf(object)) return static_cast<std::uint32_t>(record->layerBits());
+    if (const ColliderSlot* slot = LoneSlotOf(object)) return slot->layerBit();
+    return 0;
+}
+
+void PhysicsWorld::Step(float dt) {
+    SyncTransforms();
+    for (auto& body : bodies_)
+        if (body->inWorld()) body->ApplyMoves();
+    for (auto& body : bodies_) body->Integrate(dt, gravity);
+    // Exactly one step of exactly dt: the frame loop owns the fixed-step clock.
+    world_->stepSimulation(dt, 0, dt);
+    for (auto& body : bodies_) body->WriteBack();
+    contacts_.Scan(*dispatcher_);
+    contacts_.Deliver();
+}
+
+void PhysicsWorld::FixedStep() {
+    const float dt = Time::fixedDeltaTime();
+    if (dt > 0) Step(dt);
+}
+
+}  // namespace engine
