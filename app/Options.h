@@ -15,6 +15,7 @@ struct Options {
     std::string saveDir;
     std::string scene;
     std::string content;
+    bool describeTypes = false;
     bool windowed = false;
     bool fullscreen = false;
     int width = 1280;

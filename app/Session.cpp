@@ -4,7 +4,6 @@
 #include <string>
 
 #include "app/ContentFolder.h"
-#include "app/Display.h"
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -13,6 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/data/Resources.h"
 #include "engine/data/SceneManager.h"
+#include "engine/data/TypeSchema.h"
 #include "engine/store/Prefs.h"
 #include "game/core/GameModel.h"
 
@@ -32,19 +32,23 @@ bool OpenStore(const Options& options) {
 }  // namespace
 
 int RunSession(const Options& options) {
+    if (options.describeTypes) {
+        std::puts(engine::DescribeComponentTypes().dump(2, ' ', false, nlohmann::json::error_handler_t::replace).c_str());
+        return 0;
+    }
     if (options.seed) engine::Random::Seed(*options.seed);
     const auto content = FindContentFolder(options.content);
     if (!content) return 1;
     engine::Resources::SetRoot(*content);
     if (!OpenStore(options)) return 1;
-    OpenDisplay(options);
+    engine::Application::SetHeadless(true);
+    if (!options.headless) engine::Log::Info("No window yet in this build: running headless");
 
     engine::Scene scene("Boot");
     if (options.scene.empty()) {
         engine::Runtime::AddScene(&scene);
     } else if (!engine::SceneManager::LoadScene(options.scene)) {
         // Never run on half-loaded data: the error above names what is broken.
-        CloseDisplay();
         engine::Prefs::Close();
         return 1;
     }
@@ -53,13 +57,7 @@ int RunSession(const Options& options) {
 
     engine::RunOptions run;
     run.seconds = options.seconds;
-    long long frames = RunFrames(options, run);
-    CloseDisplay();
-    if (frames < 0) {
-        engine::SceneManager::Reset();
-        engine::Prefs::Close();
-        return 1;
-    }
+    long long frames = engine::Application::Run(run);
     char summary[128];
     std::snprintf(summary, sizeof summary, "Stopped after %lld frames, %.2f s of game time", frames,
                   engine::Time::timeAsDouble());

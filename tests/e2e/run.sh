@@ -60,5 +60,6 @@ check missing-scene 1 "$game" --headless --content "$content" --scene Nope --sec
 expect_output missing-scene "Cannot load scenes/Nope.json: no such file"
 check not-content 1 "$game" --headless --content "$work/empty" --seconds 1 --save-dir "$work/save"
 expect_output not-content "Not a content folder (no scenes/build.json): $work/empty"
+check describe-types 0 "$game" --describe-types && expect_output describe-types '"type": "Vehicle"'
 
 exit $((failures > 0))
