@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/ContentFolder.h"
+#include "app/Display.h"
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -41,14 +42,14 @@ int RunSession(const Options& options) {
     if (!content) return 1;
     engine::Resources::SetRoot(*content);
     if (!OpenStore(options)) return 1;
-    engine::Application::SetHeadless(true);
-    if (!options.headless) engine::Log::Info("No window yet in this build: running headless");
+    OpenDisplay(options);
 
     engine::Scene scene("Boot");
     if (options.scene.empty()) {
         engine::Runtime::AddScene(&scene);
     } else if (!engine::SceneManager::LoadScene(options.scene)) {
         // Never run on half-loaded data: the error above names what is broken.
+        CloseDisplay();
         engine::Prefs::Close();
         return 1;
     }
@@ -57,7 +58,13 @@ int RunSession(const Options& options) {
 
     engine::RunOptions run;
     run.seconds = options.seconds;
-    long long frames = engine::Application::Run(run);
+    long long frames = RunFrames(options, run);
+    CloseDisplay();
+    if (frames < 0) {
+        engine::SceneManager::Reset();
+        engine::Prefs::Close();
+        return 1;
+    }
     char summary[128];
     std::snprintf(summary, sizeof summary, "Stopped after %lld frames, %.2f s of game time", frames,
                   engine::Time::timeAsDouble());
