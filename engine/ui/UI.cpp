@@ -1,0 +1,240 @@
+#include "engine/ui/UI.h"
+
+#include <imgui.h>
+#include <backends/imgui_impl_opengl3.h>
+#include <backends/imgui_impl_sdl.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/render/GpuCache.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Window.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UIContext.h"
+#include "engine/ui/UIElements.h"
+#include "engine/ui/UIPainter.h"
+
+namespace engine {
+namespace {
+
+struct UIState {
+    std::vector<Canvas*> canvases;
+    Ref<Selectable> hovered;
+    Ref<Selectable> mousePress;
+    std::map<int, Ref<Selectable>> touchPresses;  // by finger
+    bool backendsUp = false;
+    bool eventHandlerAdded = false;
+    std::unique_ptr<GpuCache> textures;
+    int lastVertexCount = 0;
+};
+
+UIState& State() {
+    static UIState state;
+    return state;
+}
+
+class UISubsystem : public Subsystem {
+public:
+    void BeginFrame() override { UI::HandlePointer(); }
+    void Render() override { UI::Draw(); }
+};
+
+void StartBackends(UIState& s) {
+    if (!ImGui_ImplSDL2_InitForOpenGL(Window::sdlWindow(), Window::glContext()) ||
+        !ImGui_ImplOpenGL3_Init("#version 330 core")) {
+        Log::Error("Cannot start the UI's drawing on the window");
+        return;
+    }
+    s.backendsUp = true;
+    s.textures = std::make_unique<GpuCache>();
+    if (s.eventHandlerAdded) return;
+    s.eventHandlerAdded = true;
+    Window::AddEventHandler([](const SDL_Event& e) {
+        if (State().backendsUp) ImGui_ImplSDL2_ProcessEvent(&e);
+    });
+}
+
+void StopBackends(UIState& s) {
+    if (!s.backendsUp) return;
+    s.textures.reset();
+    ImGui_ImplOpenGL3_Shutdown();
+    ImGui_ImplSDL2_Shutdown();
+    s.backendsUp = false;
+}
+
+// The window closed under the back ends: its context took their GL objects along, so they are
+// only forgotten, never freed.
+void AbandonBackends(UIState& s) {
+    if (!s.backendsUp) return;
+    static_cast<void>(s.textures.release());
+    s.backendsUp = false;
+}
+
+void BeginImGuiFrame(UIState& s) {
+    ImGuiIO& io = ImGui::GetIO();
+    if (s.backendsUp) {
+        ImGui_ImplOpenGL3_NewFrame();
+        ImGui_ImplSDL2_NewFrame();
+    } else {
+        io.DisplaySize = ImVec2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+        io.DisplayFramebufferScale = ImVec2(1, 1);
+        // Nothing renders the lists headless, but long lists must still split the same way.
+        io.BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
+    }
+    io.DeltaTime = std::max(Time::unscaledDeltaTime(), 1e-4f);
+    ImGui::NewFrame();
+}
+
+// Pixels of the drawable per ImGui point (a high-density window has more than one).
+Vector2 PixelsPerPoint() {
+    const ImVec2 size = ImGui::GetIO().DisplaySize;
+    if (size.x <= 0 || size.y <= 0) return {1, 1};
+    return {static_cast<float>(Screen::width()) / size.x, static_cast<float>(Screen::height()) / size.y};
+}
+
+bool Holds(const UIState& s, const Selectable* widget) {
+    if (s.mousePress == widget) return true;
+    return std::any_of(s.touchPresses.begin(), s.touchPresses.end(),
+                       [widget](const auto& press) { return press.second == widget; });
+}
+
+Color TintFor(const UIState& s, const Graphic& graphic) {
+    const Selectable* owner = graphic.GetComponent<Selectable>();
+    if (!owner || owner->targetGraphic != &graphic) return {1, 1, 1, 1};
+    return owner->Tint(s.hovered == owner, Holds(s, owner));
+}
+
+void DrawElement(const UIState& s, UIPainter& painter, const UIElement& e) {
+    if (!e.quad.visible) return;
+    Color c = e.graphic->color * TintFor(s, *e.graphic);
+    c.a *= e.groups.alpha * e.graphic->canvasAlpha();
+    if (c.a <= 0) return;
+    e.graphic->Draw(painter, e.quad, c, e.pixelsPerUnit);
+}
+
+void Release(Ref<Selectable>& pressed, Vector2 at) {
+    Selectable* widget = pressed.get();
+    pressed.reset();
+    if (widget && UI::SelectableAt(at) == widget) UI::Click(*widget);
+}
+
+void HandleTouches(UIState& s) {
+    for (int i = 0; i < Input::touchCount(); ++i) {
+        const Touch t = Input::GetTouch(i);
+        if (t.phase == TouchPhase::Began) s.touchPresses[t.fingerId] = UI::SelectableAt(t.position);
+        if (t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled) continue;
+        auto it = s.touchPresses.find(t.fingerId);
+        if (it == s.touchPresses.end()) continue;
+        Ref<Selectable> pressed = it->second;
+        s.touchPresses.erase(it);
+        if (t.phase == TouchPhase::Ended) Release(pressed, t.position);
+    }
+}
+
+void HandleMouse(UIState& s) {
+    const Vector2 at = Input::mousePosition();
+    s.hovered = UI::SelectableAt(at);
+    if (Input::GetMouseButtonDown(0)) s.mousePress = s.hovered;
+    if (Input::GetMouseButtonUp(0)) Release(s.mousePress, at);
+}
+
+}  // namespace
+
+void UI::Install() {
+    static UISubsystem subsystem;
+    UIContext::Ensure();
+    auto& s = State();
+    s.hovered.reset();
+    s.mousePress.reset();
+    s.touchPresses.clear();
+    if (Window::isOpen() && !s.backendsUp) StartBackends(s);
+    Runtime::AddSubsystem(&subsystem);
+}
+
+void UI::Shutdown() {
+    auto& s = State();
+    if (Window::isOpen()) StopBackends(s);
+    AbandonBackends(s);
+}
+
+bool UI::Click(Selectable& widget) {
+    if (!widget.IsInteractable()) return false;
+    widget.OnClick();
+    return true;
+}
+
+bool UI::ClickAt(Vector2 screenPoint) {
+    Selectable* widget = SelectableAt(screenPoint);
+    return widget && Click(*widget);
+}
+
+Graphic* UI::RaycastAt(Vector2 screenPoint) {
+    const auto elements = CollectElements(State().canvases);
+    for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
+        if (!it->graphic->raycastTarget || !it->groups.blocksRaycasts) continue;
+        if (it->quad.Contains(screenPoint)) return it->graphic;
+    }
+    return nullptr;
+}
+
+Selectable* UI::SelectableAt(Vector2 screenPoint) {
+    const Graphic* hit = RaycastAt(screenPoint);
+    if (!hit) return nullptr;
+    for (const Transform* t = hit->transform(); t; t = t->parent())
+        for (Selectable* widget : t->gameObject()->GetComponents<Selectable>())
+            if (widget->enabled()) return widget;
+    return nullptr;
+}
+
+bool UI::IsPointerOverUI() {
+    for (int i = 0; i < Input::touchCount(); ++i)
+        if (RaycastAt(Input::GetTouch(i).position)) return true;
+    return RaycastAt(Input::mousePosition()) != nullptr;
+}
+
+int UI::lastVertexCount() { return State().lastVertexCount; }
+
+void UI::HandlePointer() {
+    auto& s = State();
+    if (Input::touchCount() > 0) {
+        s.mousePress.reset();
+        HandleTouches(s);
+        return;
+    }
+    HandleMouse(s);
+}
+
+void UI::Draw() {
+    UIContext::Ensure();
+    auto& s = State();
+    if (!Window::isOpen()) AbandonBackends(s);
+    BeginImGuiFrame(s);
+    GpuCache* textures = s.textures.get();
+    UIPainter painter(*ImGui::GetBackgroundDrawList(), static_cast<float>(Screen::height()), PixelsPerPoint(),
+                      textures ? UIPainter::TextureHandles([textures](const Texture& t) { return textures->Texture(t); })
+                               : UIPainter::TextureHandles());
+    for (const UIElement& e : CollectElements(s.canvases)) DrawElement(s, painter, e);
+    ImGui::Render();
+    if (s.backendsUp) ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    s.lastVertexCount = ImGui::GetDrawData()->TotalVtxCount;
+    if (textures) textures->EndFrame();
+}
+
+void UI::Add(Canvas* canvas) {
+    auto& list = State().canvases;
+    if (std::find(list.begin(), list.end(), canvas) == list.end()) list.push_back(canvas);
+}
+
+void UI::Remove(Canvas* canvas) { std::erase(State().canvases, canvas); }
+
+}  // namespace engine
