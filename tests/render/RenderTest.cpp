@@ -3,6 +3,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include <stb/stb_image.h>
@@ -12,6 +15,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshLibrary.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Starfield.h"
 #include "engine/render/Window.h"
 #include "tests/support/World.h"
@@ -119,6 +123,40 @@ TEST_F(RenderTest, TheSkyboxShowsStarsAndNebula) {
     int lit = 0;
     for (std::size_t i = 0; i < p.rgba.size(); i += 4) lit += p.rgba[i] + p.rgba[i + 1] + p.rgba[i + 2] > 30;
     EXPECT_GT(lit, 100);
+}
+
+}  // namespace
+
+namespace {
+
+// Leaves the variables as they were, whatever the test did to them.
+class SavedEnvironment {
+public:
+    explicit SavedEnvironment(std::initializer_list<const char*> names) {
+        for (const char* n : names) {
+            const char* v = std::getenv(n);
+            saved_.emplace_back(n, v ? std::optional<std::string>(v) : std::nullopt);
+            unsetenv(n);
+        }
+    }
+    ~SavedEnvironment() {
+        for (const auto& [n, v] : saved_) {
+            if (v) setenv(n.c_str(), v->c_str(), 1);
+            else unsetenv(n.c_str());
+        }
+    }
+
+private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+TEST(Window, WithoutADisplayItStaysClosedUnlessOffScreenIsAllowed) {
+    World world;
+    SavedEnvironment env{"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
+    EXPECT_FALSE(engine::Window::Open({}));
+    EXPECT_FALSE(engine::Window::isOpen());
+    EXPECT_TRUE(world.Logged("No display to open a window on"));
+    EXPECT_EQ(engine::Screen::width(), 1280) << "headless size stays";
 }
 
 }  // namespace
