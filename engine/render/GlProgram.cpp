@@ -61,7 +61,7 @@ GlProgram::~GlProgram() {
 }
 
 int GlProgram::Uniform(std::string_view name) {
-    auto it = locations_.find(std::string(name));
+    auto it = locations_.find(name);
     if (it != locations_.end()) return it->second;
     const int location = glGetUniformLocation(program_, std::string(name).c_str());
     locations_.emplace(std::string(name), location);

@@ -1,5 +1,6 @@
 #pragma once
 // A linked GLSL program and the locations of its uniforms by name. Needs a current GL context.
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -20,8 +21,13 @@ public:
     int Uniform(std::string_view name);
 
 private:
+    // Looked up by string_view without building a string: a draw asks for dozens of uniforms.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
     unsigned program_ = 0;
-    std::unordered_map<std::string, int> locations_;
+    std::unordered_map<std::string, int, NameHash, std::equal_to<>> locations_;
 };
 
 }  // namespace engine

@@ -116,6 +116,29 @@ TEST_F(RenderTest, LayersOutsideTheCullingMaskAreNotDrawn) {
     EXPECT_TRUE(Shoot().Bright(160, 120));
 }
 
+TEST_F(RenderTest, EveryShaderCompilesAndShows) {
+    engine::Log::StartCapture();
+    const char* shaders[] = {"Standard", "Unlit", "Additive", "Sprite", "Shield", "FillBar", "Hologram"};
+    std::vector<Vector3> places;
+    for (int i = 0; i < 7; ++i) {
+        const Vector3 at(static_cast<float>(i - 3) * 4.0f, 0, 25);
+        places.push_back(at);
+        auto* ball = Ball(at, 1.6f);
+        auto material = std::make_shared<engine::Material>(shaders[i]);
+        // Lit at a slot, the shield shows more than its faint rim.
+        material->SetVector("_EffectPosition0", {0, 0, -1.6f, 1});
+        material->SetTexture("_MainTex", engine::Texture::Builtin("white"));
+        ball->GetComponent<engine::MeshRenderer>()->SetSharedMaterial(material);
+    }
+    const Picture p = Shoot();
+    for (int i = 0; i < 7; ++i) {
+        const Vector3 s = camera->WorldToScreenPoint(places[static_cast<std::size_t>(i)]);
+        const unsigned char* px = p.At(static_cast<int>(s.x), static_cast<int>(s.y));
+        EXPECT_GT(px[0] + px[1] + px[2], 40) << shaders[i] << " drew nothing";
+    }
+    for (const auto& line : engine::Log::Captured()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
+}
+
 TEST_F(RenderTest, TheSkyboxShowsStarsAndNebula) {
     camera->clearFlags = engine::CameraClearFlags::Skybox;
     world.Create("Sky")->AddComponent<engine::Starfield>()->stars = 20000;
