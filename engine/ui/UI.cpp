@@ -19,6 +19,7 @@
 #include "engine/render/Window.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/PointerTarget.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIContext.h"
 #include "engine/ui/UIElements.h"
@@ -31,7 +32,9 @@ struct UIState {
     std::vector<Canvas*> canvases;
     Ref<Selectable> hovered;
     Ref<Selectable> mousePress;
+    Ref<PointerTarget> mouseHold;
     std::map<int, Ref<Selectable>> touchPresses;  // by finger
+    std::map<int, Ref<PointerTarget>> touchHolds;
     bool backendsUp = false;
     bool eventHandlerAdded = false;
     std::unique_ptr<GpuCache> textures;
@@ -128,24 +131,69 @@ void Release(Ref<Selectable>& pressed, Vector2 at) {
     if (widget && UI::SelectableAt(at) == widget) UI::Click(*widget);
 }
 
-void HandleTouches(UIState& s) {
-    for (int i = 0; i < Input::touchCount(); ++i) {
-        const Touch t = Input::GetTouch(i);
-        if (t.phase == TouchPhase::Began) s.touchPresses[t.fingerId] = UI::SelectableAt(t.position);
-        if (t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled) continue;
-        auto it = s.touchPresses.find(t.fingerId);
-        if (it == s.touchPresses.end()) continue;
-        Ref<Selectable> pressed = it->second;
-        s.touchPresses.erase(it);
-        if (t.phase == TouchPhase::Ended) Release(pressed, t.position);
+void Grab(Ref<PointerTarget>& hold, Vector2 at) {
+    PointerTarget* target = UI::PointerTargetAt(at);
+    if (!target || !target->IsUsable()) return;
+    hold = target;
+    target->OnPointerDown(at);
+}
+
+void LetGo(Ref<PointerTarget>& hold, Vector2 at) {
+    PointerTarget* target = hold.get();
+    hold.reset();
+    if (target) target->OnPointerUp(at);
+}
+
+// A target switched off while held lets go at once, so a held fire button stops firing.
+void Drag(Ref<PointerTarget>& hold, Vector2 at) {
+    PointerTarget* target = hold.get();
+    if (!target) return;
+    if (target->IsUsable()) target->OnPointerDrag(at);
+    else LetGo(hold, at);
+}
+
+void HandleTouch(UIState& s, const Touch& t) {
+    switch (t.phase) {
+        case TouchPhase::Began:
+            s.touchPresses[t.fingerId] = UI::SelectableAt(t.position);
+            Grab(s.touchHolds[t.fingerId], t.position);
+            return;
+        case TouchPhase::Moved:
+        case TouchPhase::Stationary: Drag(s.touchHolds[t.fingerId], t.position); return;
+        case TouchPhase::Ended:
+        case TouchPhase::Canceled: {
+            Ref<Selectable> pressed = s.touchPresses[t.fingerId];
+            s.touchPresses.erase(t.fingerId);
+            LetGo(s.touchHolds[t.fingerId], t.position);
+            s.touchHolds.erase(t.fingerId);
+            if (t.phase == TouchPhase::Ended) Release(pressed, t.position);
+            return;
+        }
     }
 }
 
 void HandleMouse(UIState& s) {
     const Vector2 at = Input::mousePosition();
     s.hovered = UI::SelectableAt(at);
-    if (Input::GetMouseButtonDown(0)) s.mousePress = s.hovered;
-    if (Input::GetMouseButtonUp(0)) Release(s.mousePress, at);
+    if (Input::GetMouseButtonDown(0)) {
+        s.mousePress = s.hovered;
+        Grab(s.mouseHold, at);
+    } else if (Input::GetMouseButton(0)) {
+        Drag(s.mouseHold, at);
+    }
+    if (!Input::GetMouseButtonUp(0)) return;
+    LetGo(s.mouseHold, at);
+    Release(s.mousePress, at);
+}
+
+// The nearest enabled T on the pressed graphic's object or above it.
+template <class T>
+T* NearestAbove(const Graphic* hit) {
+    if (!hit) return nullptr;
+    for (const Transform* t = hit->transform(); t; t = t->parent())
+        for (T* found : t->gameObject()->GetComponents<T>())
+            if (found->enabled()) return found;
+    return nullptr;
 }
 
 }  // namespace
@@ -156,7 +204,9 @@ void UI::Install() {
     auto& s = State();
     s.hovered.reset();
     s.mousePress.reset();
+    s.mouseHold.reset();
     s.touchPresses.clear();
+    s.touchHolds.clear();
     if (Window::isOpen() && !s.backendsUp) StartBackends(s);
     Runtime::AddSubsystem(&subsystem);
 }
@@ -187,13 +237,10 @@ Graphic* UI::RaycastAt(Vector2 screenPoint) {
     return nullptr;
 }
 
-Selectable* UI::SelectableAt(Vector2 screenPoint) {
-    const Graphic* hit = RaycastAt(screenPoint);
-    if (!hit) return nullptr;
-    for (const Transform* t = hit->transform(); t; t = t->parent())
-        for (Selectable* widget : t->gameObject()->GetComponents<Selectable>())
-            if (widget->enabled()) return widget;
-    return nullptr;
+Selectable* UI::SelectableAt(Vector2 screenPoint) { return NearestAbove<Selectable>(RaycastAt(screenPoint)); }
+
+PointerTarget* UI::PointerTargetAt(Vector2 screenPoint) {
+    return NearestAbove<PointerTarget>(RaycastAt(screenPoint));
 }
 
 bool UI::IsPointerOverUI() {
@@ -208,7 +255,8 @@ void UI::HandlePointer() {
     auto& s = State();
     if (Input::touchCount() > 0) {
         s.mousePress.reset();
-        HandleTouches(s);
+        LetGo(s.mouseHold, Input::mousePosition());
+        for (int i = 0; i < Input::touchCount(); ++i) HandleTouch(s, Input::GetTouch(i));
         return;
     }
     HandleMouse(s);

@@ -7,14 +7,15 @@
 // A press and release of the primary button, or of one finger, on the same button or toggle is a
 // click. A press lands on the topmost raycast-target graphic under it that no canvas group lets
 // through, and goes to the nearest enabled button or toggle above that graphic; one that cannot be
-// used then swallows it. While fingers touch the screen the mouse (which SDL moves with them) is
-// not read.
+// used then swallows it. A pointer target found the same way follows the pointer from press to
+// release. While fingers touch the screen the mouse (which SDL moves with them) is not read.
 #include "engine/math/Types.h"
 
 namespace engine {
 
 class Canvas;
 class Graphic;
+class PointerTarget;
 class Selectable;
 
 class UI {
@@ -31,6 +32,7 @@ public:
     static bool ClickAt(Vector2 screenPoint);
     static Graphic* RaycastAt(Vector2 screenPoint);
     static Selectable* SelectableAt(Vector2 screenPoint);
+    static PointerTarget* PointerTargetAt(Vector2 screenPoint);
     // The mouse, or a finger, is over a graphic that catches presses.
     static bool IsPointerOverUI();
     // Vertices ImGui was given last frame: a measure of what was drawn.
