@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/Window.h"
+#include "engine/ui/UI.h"
 
 namespace {
 
@@ -38,6 +39,7 @@ bool OpenDisplay(const Options& options) {
     // Input reads the events the window pumps, in the same frame.
     engine::Window::AddEventHandler(engine::Input::ProcessEvent);
     engine::Input::Install();
+    engine::UI::Install();
     // Screenshots step a fixed frame time, so the same command gives the same picture.
     if (options.screenshot.empty()) {
         SecondsSinceLastFrame();
@@ -48,6 +50,7 @@ bool OpenDisplay(const Options& options) {
 
 void CloseDisplay() {
     engine::Application::SetFrameDriver(nullptr);
+    if (engine::Window::isOpen()) engine::UI::Shutdown();
     engine::Window::Close();
 }
 
