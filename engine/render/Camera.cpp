@@ -58,6 +58,8 @@ void Camera::OnEnable() {
 
 void Camera::OnDisable() { std::erase(Enabled(), this); }
 
+Camera::~Camera() { std::erase(Enabled(), this); }
+
 float Camera::aspect() const {
     if (aspectOverride_ > 0) return aspectOverride_;
     const Vector4 px = pixelRect();

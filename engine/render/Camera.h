@@ -65,6 +65,8 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    // Off the list even if it goes without OnDisable running.
+    ~Camera() override;
 
 private:
     float aspectOverride_ = 0;  // 0: follow the pixel rectangle

@@ -29,4 +29,6 @@ void Light::OnEnable() {
 
 void Light::OnDisable() { std::erase(Enabled(), this); }
 
+Light::~Light() { std::erase(Enabled(), this); }
+
 }  // namespace engine

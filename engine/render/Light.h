@@ -17,6 +17,8 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    // Off the list even if it goes without OnDisable running.
+    ~Light() override;
 };
 
 }  // namespace engine

@@ -75,4 +75,6 @@ void Renderer::OnEnable() {
 
 void Renderer::OnDisable() { std::erase(Enabled(), this); }
 
+Renderer::~Renderer() { std::erase(Enabled(), this); }
+
 }  // namespace engine

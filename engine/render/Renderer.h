@@ -40,6 +40,8 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    // Off the list even if it goes without OnDisable running.
+    ~Renderer() override;
 
 protected:
     // Materials to draw with: the shared ones, or `fallback` when there are none.

@@ -52,6 +52,8 @@ void Starfield::OnEnable() {
 
 void Starfield::OnDisable() { std::erase(Enabled(), this); }
 
+Starfield::~Starfield() { std::erase(Enabled(), this); }
+
 std::vector<Star> Starfield::GenerateStars() const {
     const Noise noise(static_cast<std::uint32_t>(seed));
     const int count = std::clamp(stars, 0, 200000);

@@ -35,6 +35,8 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    // Off the list even if it goes without OnDisable running.
+    ~Starfield() override;
 };
 
 }  // namespace engine
