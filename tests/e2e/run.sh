@@ -62,4 +62,22 @@ check not-content 1 "$game" --headless --content "$work/empty" --seconds 1 --sav
 expect_output not-content "Not a content folder (no scenes/build.json): $work/empty"
 check describe-types 0 "$game" --describe-types && expect_output describe-types '"type": "Vehicle"'
 
+# The shipped fighter and pilot templates, spawned and boarded in a scene of their own.
+shipped="$work/shipped"
+cp -r "$(dirname "$0")/../../data" "$shipped"
+cat >"$shipped/scenes/Spawn.json" <<'JSON'
+{"objects": [
+  {"name": "Pilot", "extends": "SpaceObjects/EnemyGameAgent",
+   "components": [{"type": "GameAgent", "fields": {"startingVehicle": "Ship"}}]},
+  {"name": "Ship", "extends": "SpaceObjects/SpacefighterEnemy0"}
+]}
+JSON
+check shipped-templates 0 "$game" --headless --content "$shipped" --scene Spawn --seconds 1 --save-dir "$work/save"
+expect_output shipped-templates "Scene Spawn"
+if grep -q '^\[error\]' "$work/out"; then
+    echo "FAIL shipped-templates: errors in the log"
+    grep '^\[error\]' "$work/out" | sed 's/^/  | /'
+    failures=$((failures + 1))
+fi
+
 exit $((failures > 0))
