@@ -2,13 +2,11 @@
 
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <tuple>
 #include <vector>
 
-#include "engine/render/ContentPath.h"
+#include "engine/data/ContentPath.h"
 
 namespace engine {
 namespace {
@@ -190,17 +188,15 @@ ObjResult ObjLoader::Parse(std::string_view text, std::string_view name) { retur
 
 ObjResult ObjLoader::LoadFile(const std::filesystem::path& root, std::string_view relative) {
     const std::string name(relative);
-    auto path = ContentPath::Resolve(root, relative);
-    if (!path) return {nullptr, name + ": not a path inside the content folder"};
+    const ContentFile file = ResolveContentPath(root, relative, "");
+    if (!file.problem.empty()) return {nullptr, name + ": " + file.problem};
     std::error_code ec;
-    const auto size = std::filesystem::file_size(*path, ec);
+    const auto size = std::filesystem::file_size(file.file, ec);
     if (ec) return {nullptr, name + ": cannot read the file"};
     if (size > kMaxFileBytes) return {nullptr, name + ": file too large"};
-    std::ifstream in(*path, std::ios::binary);
-    if (!in) return {nullptr, name + ": cannot read the file"};
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), name);
+    const auto text = ReadContentText(file.file);
+    if (!text) return {nullptr, name + ": cannot read the file"};
+    return Parse(*text, name);
 }
 
 }  // namespace engine

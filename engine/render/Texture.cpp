@@ -9,7 +9,7 @@
 #include <stb/stb_image.h>
 
 #include "engine/core/Log.h"
-#include "engine/render/ContentPath.h"
+#include "engine/data/ContentPath.h"
 #include "engine/render/Noise.h"
 
 namespace engine {
@@ -86,14 +86,14 @@ Color Texture::GetPixel(int x, int y) const {
 
 std::shared_ptr<Texture> Texture::Load(const std::filesystem::path& root, std::string_view relative) {
     const std::string name(relative);
-    auto path = ContentPath::Resolve(root, relative);
-    if (!path) {
-        Log::Error("Cannot load texture " + name + ": not a path inside the content folder");
+    const ContentFile file = ResolveContentPath(root, relative, "");
+    if (!file.problem.empty()) {
+        Log::Error("Cannot load texture " + name + ": " + file.problem);
         return nullptr;
     }
     int w = 0, h = 0, channels = 0;
     stbi_set_flip_vertically_on_load(1);
-    stbi_uc* data = stbi_load(path->string().c_str(), &w, &h, &channels, 4);
+    stbi_uc* data = stbi_load(file.file.string().c_str(), &w, &h, &channels, 4);
     if (!data) {
         Log::Error("Cannot load texture " + name + ": " + stbi_failure_reason());
         return nullptr;

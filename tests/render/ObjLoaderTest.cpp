@@ -112,9 +112,15 @@ TEST_F(ObjFiles, LoadFromTheMeshesFolderOnceAndShare) {
 }
 
 TEST_F(ObjFiles, PathsOutsideTheMeshesFolderAreRefusedUnread) {
-    for (const char* path : {"../secret.obj", "/etc/passwd.obj", "a/../../secret.obj"}) {
+    std::filesystem::create_symlink(root / "secret.obj", root / "meshes" / "Link.obj");
+    const std::pair<const char*, const char*> refused[] = {{"../secret.obj", "leaves the content folder"},
+                                                           {"/etc/passwd.obj", "is absolute"},
+                                                           {"a/../../secret.obj", "leaves the content folder"},
+                                                           {"./Square.obj", "is not a plain relative path"},
+                                                           {"Link.obj", "leaves the content folder"}};
+    for (auto [path, why] : refused) {
         EXPECT_EQ(engine::MeshLibrary::Get(path), nullptr) << path;
-        EXPECT_TRUE(world.Logged(std::string("Cannot load mesh ") + path + ": not a path inside the content folder")) << path;
+        EXPECT_TRUE(world.Logged(std::string("Cannot load mesh ") + path + ": " + why)) << path;
     }
     EXPECT_EQ(engine::MeshLibrary::Get("Missing.obj"), nullptr);
     EXPECT_TRUE(world.Logged("Cannot load mesh Missing.obj: cannot read the file"));
