@@ -25,7 +25,7 @@ float MaxAngularSpeed(float value) { return std::isfinite(value) && value >= 0 ?
 }  // namespace
 
 BodyRecord::BodyRecord(Rigidbody& rigidbody, btDiscreteDynamicsWorld& world)
-    : rigidbody_(&rigidbody), world_(world) {
+    : rigidbody_(&rigidbody), transform_(rigidbody.transform()), world_(world) {
     btRigidBody::btRigidBodyConstructionInfo info(rigidbody.EffectiveMass(), nullptr, &empty_);
     body_ = std::make_unique<btRigidBody>(info);
     // Between forces a body keeps its spin, as the force modes promise; Bullet's gyroscopic term
@@ -59,11 +59,11 @@ void BodyRecord::RemoveChild(ColliderSlot& slot) {
 }
 
 bool BodyRecord::RelativePose(const ColliderSlot& slot, btTransform& out) const {
-    const Transform* own = rigidbody_->transform();
+    const Transform* own = transform_;
     Vector3 p = slot.collider().center;
     Quaternion q{1, 0, 0, 0};
     // Local steps only, so a body moving through the world leaves the result bit for bit alone.
-    const Transform* t = slot.collider().transform();
+    const Transform* t = slot.transform();
     for (; t && t != own; t = t->parent()) {
         p = t->localRotation() * (t->localScale() * p) + t->localPosition();
         q = t->localRotation() * q;
@@ -73,8 +73,14 @@ bool BodyRecord::RelativePose(const ColliderSlot& slot, btTransform& out) const 
     return true;
 }
 
+bool BodyRecord::MayHaveMoved(const ColliderSlot& slot) const {
+    // On the body's own object only the centre can move it; the scale is watched with the shape.
+    return slot.transform() != transform_ || slot.collider().center != slot.relativeCenter;
+}
+
 void BodyRecord::MoveChild(ColliderSlot& slot, const btTransform& relative) {
     slot.relative = relative;
+    slot.relativeCenter = slot.collider().center;
     if (!compound_) {
         Detach();
         return;
@@ -118,7 +124,10 @@ void BodyRecord::Rebuild(const LayerMatrix& layers) {
     customCenterOfMass_ = rb.customCenterOfMass_;
     centerOfMass_ = rb.centerOfMass_;
     ownLayer_ = rb.gameObject()->layer();
-    for (ColliderSlot* child : children_) RelativePose(*child, child->relative);
+    for (ColliderSlot* child : children_) {
+        RelativePose(*child, child->relative);
+        child->relativeCenter = child->collider().center;
+    }
 
     const btVector3 inertia = BuildShape();
     body_->setMassProps(kinematic_ ? 0 : mass_, kinematic_ ? btVector3(0, 0, 0) : inertia);
@@ -126,7 +135,7 @@ void BodyRecord::Rebuild(const LayerMatrix& layers) {
                                    RigidbodyConstraints::FreezePositionY, RigidbodyConstraints::FreezePositionZ));
     body_->setAngularFactor(Factors(constraints_, RigidbodyConstraints::FreezeRotationX,
                                     RigidbodyConstraints::FreezeRotationY, RigidbodyConstraints::FreezeRotationZ));
-    const Transform& t = *rb.transform();
+    const Transform& t = *transform_;
     writtenPosition_ = t.position();
     writtenRotation_ = t.rotation();
     body_->setCenterOfMassTransform(ToBullet(writtenPosition_, writtenRotation_) * comFrame_);
@@ -198,7 +207,7 @@ btTransform BodyRecord::ObjectPose() const {
 }
 
 void BodyRecord::FollowTransform() {
-    const Transform& t = *rigidbody_->transform();
+    const Transform& t = *transform_;
     const Vector3 p = t.position();
     const Quaternion q = t.rotation();
     if (p == writtenPosition_ && q == writtenRotation_) return;
@@ -232,35 +241,44 @@ void BodyRecord::ApplyMoves() {
 
 void BodyRecord::Integrate(float dt, Vector3 gravity) {
     Rigidbody& rb = *rigidbody_;
-    const Rigidbody::Pending pending = std::exchange(rb.pending_, {});
+    const Rigidbody::Pending pending = rb.pending_.any ? std::exchange(rb.pending_, {}) : Rigidbody::Pending{};
     approach_ = Vector3(0);
     if (kinematic_ || !inWorld_) return;
     if (pending.any) body_->activate(true);
     if (!body_->isActive()) return;
 
-    btVector3 v = body_->getLinearVelocity() + ToBullet(pending.impulse / mass_ + pending.velocityChange);
-    if (rb.useGravity) v += ToBullet(gravity * dt);
-    v = v * body_->getLinearFactor() / (1 + dt * Rigidbody::EffectiveDrag(rb.drag));
-
-    btVector3 w = body_->getAngularVelocity() + body_->getInvInertiaTensorWorld() * ToBullet(pending.angularImpulse) +
-                  ToBullet(pending.angularVelocityChange);
-    w = w * body_->getAngularFactor() / (1 + dt * Rigidbody::EffectiveDrag(rb.angularDrag));
-    const float maxSpeed = MaxAngularSpeed(rb.maxAngularVelocity);
-    if (w.length2() > maxSpeed * maxSpeed) w *= maxSpeed / w.length();
-
-    body_->setLinearVelocity(v);
-    body_->setAngularVelocity(w);
+    btVector3 v = body_->getLinearVelocity();
+    const float drag = Rigidbody::EffectiveDrag(rb.drag);
+    if (pending.any || rb.useGravity || drag > 0) {
+        v += ToBullet(pending.impulse / mass_ + pending.velocityChange);
+        if (rb.useGravity) v += ToBullet(gravity * dt);
+        v = v * body_->getLinearFactor() / (1 + dt * drag);
+        body_->setLinearVelocity(v);
+    }
     approach_ = FromBullet(v);
+
+    const float angularDrag = Rigidbody::EffectiveDrag(rb.angularDrag);
+    const float maxSpeed = MaxAngularSpeed(rb.maxAngularVelocity);
+    btVector3 w = body_->getAngularVelocity();
+    if (!pending.any && angularDrag == 0 && w.length2() <= maxSpeed * maxSpeed) return;
+    if (pending.angularImpulse != Vector3(0))
+        w += body_->getInvInertiaTensorWorld() * ToBullet(pending.angularImpulse);
+    w += ToBullet(pending.angularVelocityChange);
+    w = w * body_->getAngularFactor() / (1 + dt * angularDrag);
+    if (w.length2() > maxSpeed * maxSpeed) w *= maxSpeed / w.length();
+    body_->setAngularVelocity(w);
 }
 
 void BodyRecord::WriteBack() {
     if (!inWorld_) return;
     if (kinematic_ ? !std::exchange(moved_, false) : !body_->isActive()) return;
     const btTransform pose = ObjectPose();
-    Transform& t = *rigidbody_->transform();
+    Transform& t = *transform_;
     t.SetPosition(FromBullet(pose.getOrigin()));
-    t.SetRotation(FromBullet(pose.getRotation()));
     writtenPosition_ = t.position();
+    // Without spin the step left the orientation as it was (give or take Bullet renormalising it).
+    if (!kinematic_ && body_->getAngularVelocity().isZero()) return;
+    t.SetRotation(FromBullet(pose.getRotation()));
     writtenRotation_ = t.rotation();
 }
 

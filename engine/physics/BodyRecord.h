@@ -27,6 +27,7 @@ public:
     BodyRecord& operator=(const BodyRecord&) = delete;
 
     Rigidbody& rigidbody() const { return *rigidbody_; }
+    Transform* transform() const { return transform_; }
     btRigidBody& body() const { return *body_; }
     bool inWorld() const { return inWorld_; }
     bool dirty() const { return dirty_; }
@@ -42,6 +43,8 @@ public:
     void RemoveChild(ColliderSlot& slot);
     // Where a collider sits in the body's object frame; false when it is no longer below it.
     bool RelativePose(const ColliderSlot& slot, btTransform& out) const;
+    // Whether the collider may have moved within the body since its pose was last taken.
+    bool MayHaveMoved(const ColliderSlot& slot) const;
     // A child moved within the body: shift it in the compound, or rebuild when there is none.
     void MoveChild(ColliderSlot& slot, const btTransform& relative);
 
@@ -69,6 +72,7 @@ private:
     btTransform ObjectPose() const;
 
     Rigidbody* rigidbody_;
+    Transform* transform_;  // the body's object's, looked up once: the step reads it for every body
     btDiscreteDynamicsWorld& world_;
     btCompoundShape empty_;
     std::unique_ptr<btCompoundShape> compound_;

@@ -31,6 +31,8 @@ namespace {
 constexpr int kSlideIterations = 4;
 constexpr int kRecoverIterations = 4;
 constexpr float kTiny = 1e-6f;
+// The most a move backs off from a surface it barely grazes is skin / kMinApproach.
+constexpr float kMinApproach = 0.1f;
 
 bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
@@ -52,21 +54,28 @@ public:
         filter_.skip = PhysicsWorld::LoneObjectOf(mover);
     }
 
-    // Moves `position` by `motion`, or up to skin short of the first surface in the way.
+    // Moves `position` by `motion`, stopping where the gap to the first surface in the way is the
+    // skin. The sweep looks a little further, so a surface the move ends within skin of is
+    // still touched.
     Blocked Sweep(Vector3& position, Vector3 motion) const {
         const float length = Magnitude(motion);
         if (length <= kTiny) return {};
+        const float reach = length + 2 * skin_;
+        const Vector3 direction = motion / length;
         SweepCollector collector(filter_, false, true, ToBullet(motion));
         world_.collisionWorld().convexSweepTest(static_cast<const btConvexShape*>(shape_.get()), Pose(position),
-                                                Pose(position + motion), collector);
+                                                Pose(position + direction * reach), collector);
         if (collector.hits.empty()) {
             position += motion;
             return {};
         }
         const QueryHit& h = collector.hits.front();
-        const float travel = std::max(0.0f, h.fraction * length - skin_);
-        position += motion * (travel / length);
-        return {true, FromBullet(h.point), FromBullet(h.normal), h.slot};
+        const Vector3 normal = FromBullet(h.normal);
+        // Backing off along the motion by skin / cos keeps the gap along the normal at the skin,
+        // however slanted the approach.
+        const float backOff = skin_ / std::max(-Dot(direction, normal), kMinApproach);
+        position += direction * Clamp(h.fraction * reach - backOff, 0.0f, length);
+        return {true, FromBullet(h.point), normal, h.slot};
     }
 
     // Pushes `position` out of whatever the capsule overlaps there.
@@ -95,6 +104,60 @@ private:
     float skin_;
 };
 
+struct Pass {
+    float step = 0;      // how high the mover may climb on the way
+    float foot = 0;      // the bottom of the capsule before the move
+    float walkable = 0;  // the least upward normal a surface it can walk on has
+};
+
+struct Outcome {
+    Vector3 position{0};
+    CollisionFlags flags = CollisionFlags::None;
+    std::vector<Blocked> hits;
+    bool steepLanding = false;
+};
+
+// Up by the step and any rise, along the ground sliding on what it meets, then down again.
+Outcome Attempt(const Sweeper& sweeper, Vector3 from, Vector3 motion, const Pass& pass) {
+    Outcome out;
+    Vector3& p = out.position;
+    p = from;
+    const float rise = std::max(motion.y, 0.0f);
+    float climbed = 0;
+    if (rise + pass.step > 0) {
+        const Blocked b = sweeper.Sweep(p, Vector3Up * (rise + pass.step));
+        const float moved = p.y - from.y;
+        climbed = std::max(0.0f, moved - rise);
+        if (b.hit) out.hits.push_back(b);
+        if (b.hit && moved < rise) out.flags |= CollisionFlags::Above;
+    }
+
+    Vector3 remaining(motion.x, 0, motion.z);
+    for (int i = 0; i < kSlideIterations && SqrMagnitude(remaining) > kTiny * kTiny; ++i) {
+        const Vector3 before = p;
+        const Blocked b = sweeper.Sweep(p, remaining);
+        if (!b.hit) break;
+        out.hits.push_back(b);
+        remaining -= p - before;
+        // A walkable surface met above the step height is the rim of a ledge too tall to climb.
+        const bool slope = Dot(b.normal, Vector3Up) >= pass.walkable && b.point.y - pass.foot <= pass.step + kTiny;
+        if (!slope) out.flags |= CollisionFlags::Sides;
+        // Walls turn the motion along them without lifting it; walkable slopes let it ride up.
+        Vector3 n = slope ? b.normal : Normalized(ProjectOnPlane(b.normal, Vector3Up));
+        if (n == Vector3(0)) n = b.normal;
+        remaining -= n * std::min(0.0f, Dot(remaining, n));
+    }
+
+    const float drop = std::max(-motion.y, 0.0f) + climbed;
+    if (drop <= 0) return out;
+    const Blocked b = sweeper.Sweep(p, -Vector3Up * drop);
+    if (!b.hit) return out;
+    out.hits.push_back(b);
+    out.flags |= CollisionFlags::Below;
+    out.steepLanding = climbed > 0 && Dot(b.normal, Vector3Up) < pass.walkable;
+    return out;
+}
+
 }  // namespace
 
 std::unique_ptr<btCollisionShape> CharacterMover::CreateShape(Vector3 scale) const {
@@ -111,63 +174,33 @@ CollisionFlags CharacterMover::Move(Vector3 motion) {
     Transform* t = transform();
     const Vector3 start = t->position();
     const Vector3 offset = t->TransformPoint(center) - start;
-    Vector3 p = start + offset;
+    Vector3 from = start + offset;
     const Sweeper sweeper(world, *this, shapes::Extent(skinWidth));
-    sweeper.Recover(p);
+    sweeper.Recover(from);
 
-    const float walkable = std::cos(Clamp(shapes::Extent(slopeLimit), 0.0f, 90.0f) * Deg2Rad);
-    CollisionFlags flags = CollisionFlags::None;
-    std::vector<MoverHit> hits;
-    const auto note = [&](const Blocked& b) {
-        hits.push_back({&b.slot->collider(), b.point, b.normal, Normalized(motion), Magnitude(motion)});
-    };
-
-    const Vector3 side(motion.x, 0, motion.z);
-    const float rise = std::max(motion.y, 0.0f);
-    const float step = grounded_ && SqrMagnitude(side) > 0 ? shapes::Extent(stepOffset) : 0.0f;
-    float climbed = 0;
-    if (rise + step > 0) {
-        const float before = p.y;
-        const Blocked b = sweeper.Sweep(p, Vector3Up * (rise + step));
-        const float moved = p.y - before;
-        climbed = std::max(0.0f, moved - rise);
-        if (b.hit) note(b);
-        if (b.hit && moved < rise) flags |= CollisionFlags::Above;
+    Pass pass;
+    pass.walkable = std::cos(Clamp(shapes::Extent(slopeLimit), 0.0f, 90.0f) * Deg2Rad);
+    pass.foot = from.y - ScaledCapsule(radius, height, 1, t->lossyScale()).height / 2;
+    const bool sideways = motion.x != 0 || motion.z != 0;
+    pass.step = grounded_ && sideways ? shapes::Extent(stepOffset) : 0.0f;
+    Outcome outcome = Attempt(sweeper, from, motion, pass);
+    // A step that only met a wall, or set the mover down on a slope too steep to stand on, climbs
+    // nothing it may climb: the move is made again without it.
+    if (pass.step > 0 && (HasFlag(outcome.flags, CollisionFlags::Sides) || outcome.steepLanding)) {
+        pass.step = 0;
+        outcome = Attempt(sweeper, from, motion, pass);
     }
 
-    Vector3 remaining = side;
-    for (int i = 0; i < kSlideIterations && SqrMagnitude(remaining) > kTiny * kTiny; ++i) {
-        const Vector3 before = p;
-        const Blocked b = sweeper.Sweep(p, remaining);
-        if (!b.hit) break;
-        note(b);
-        remaining -= p - before;
-        const bool slope = Dot(b.normal, Vector3Up) >= walkable;
-        if (!slope) flags |= CollisionFlags::Sides;
-        // Walls turn the motion along them without lifting it; walkable slopes let it ride up.
-        Vector3 n = slope ? b.normal : Normalized(ProjectOnPlane(b.normal, Vector3Up));
-        if (n == Vector3(0)) n = b.normal;
-        remaining -= n * std::min(0.0f, Dot(remaining, n));
-    }
-
-    const float drop = std::max(-motion.y, 0.0f) + climbed;
-    if (drop > 0) {
-        const Blocked b = sweeper.Sweep(p, -Vector3Up * drop);
-        if (b.hit) {
-            note(b);
-            flags |= CollisionFlags::Below;
-        }
-    }
-
-    const Vector3 end = p - offset;
+    const Vector3 end = outcome.position - offset;
     t->SetPosition(end);
     world.Follow(*this);
     const float dt = Time::deltaTime();
     velocity_ = dt > 0 ? (end - start) / dt : Vector3(0);
-    flags_ = flags;
-    grounded_ = HasFlag(flags, CollisionFlags::Below);
-    for (const MoverHit& hit : hits) onColliderHit.Invoke(hit);
-    return flags;
+    flags_ = outcome.flags;
+    grounded_ = HasFlag(flags_, CollisionFlags::Below);
+    for (const Blocked& b : outcome.hits)
+        onColliderHit.Invoke({&b.slot->collider(), b.point, b.normal, Normalized(motion), Magnitude(motion)});
+    return flags_;
 }
 
 }  // namespace engine

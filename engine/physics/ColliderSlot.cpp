@@ -7,19 +7,21 @@
 
 namespace engine {
 
-ColliderSlot::ColliderSlot(Collider& collider) : collider_(&collider) { RebuildShape(); }
+ColliderSlot::ColliderSlot(Collider& collider) : collider_(&collider), transform_(collider.transform()) {
+    RebuildShape();
+}
 
 std::uint32_t ColliderSlot::layerBit() const { return LayerMatrix::Bit(layer_); }
 
 bool ColliderSlot::ShapeChanged() const {
-    return !(collider_->Key() == key_) || collider_->transform()->lossyScale() != scale_;
+    return !(collider_->Key() == key_) || transform_->lossyScale() != scale_;
 }
 
 bool ColliderSlot::LayerChanged() const { return collider_->gameObject()->layer() != layer_; }
 
 void ColliderSlot::RebuildShape() {
     key_ = collider_->Key();
-    scale_ = collider_->transform()->lossyScale();
+    scale_ = transform_->lossyScale();
     trigger_ = collider_->isTrigger;
     layer_ = collider_->gameObject()->layer();
     shape_ = collider_->CreateShape(scale_);
@@ -28,12 +30,12 @@ void ColliderSlot::RebuildShape() {
 }
 
 btTransform ColliderSlot::WorldPose() const {
-    const Transform* t = collider_->transform();
+    const Transform* t = transform_;
     return ToBullet(WorldCenter(), t->rotation());
 }
 
 Vector3 ColliderSlot::WorldCenter() const {
-    const Transform* t = collider_->transform();
+    const Transform* t = transform_;
     return collider_->center == Vector3(0) ? t->position() : t->TransformPoint(collider_->center);
 }
 
@@ -49,13 +51,13 @@ void ColliderSlot::MakeLone(bool kinematic) {
     // Static objects wait to be met; kinematic ones must stay awake to meet static ones.
     lone_->forceActivationState(kinematic ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
     loneOrigin_ = WorldCenter();
-    loneRotation_ = collider_->transform()->rotation();
+    loneRotation_ = transform_->rotation();
     lone_->setWorldTransform(ToBullet(loneOrigin_, loneRotation_));
 }
 
 bool ColliderSlot::FollowTransform() {
     const Vector3 origin = WorldCenter();
-    const Quaternion rotation = collider_->transform()->rotation();
+    const Quaternion rotation = transform_->rotation();
     if (origin == loneOrigin_ && rotation == loneRotation_) return false;
     loneOrigin_ = origin;
     loneRotation_ = rotation;

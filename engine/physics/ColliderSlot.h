@@ -23,6 +23,7 @@ public:
     ColliderSlot& operator=(const ColliderSlot&) = delete;
 
     Collider& collider() const { return *collider_; }
+    Transform* transform() const { return transform_; }
     std::uint64_t serial() const { return collider_->serial(); }
     btCollisionShape* shape() const { return shape_.get(); }
     bool trigger() const { return trigger_; }
@@ -50,10 +51,12 @@ public:
     // centre-of-mass shift) while it is a child of the compound.
     BodyRecord* owner = nullptr;
     btTransform relative = btTransform::getIdentity();
+    Vector3 relativeCenter{0};  // the centre `relative` was worked out from
     bool placed = false;
 
 private:
     Collider* collider_;
+    Transform* transform_;  // the collider's object's, looked up once: the step reads it every time
     std::unique_ptr<btCollisionShape> shape_;
     ShapeKey key_;
     Vector3 scale_{1};

@@ -79,11 +79,27 @@ std::vector<RaycastHit> Sorted(const std::vector<QueryHit>& found, const Cast& c
 
 std::vector<QueryHit> Sweep(PhysicsWorld& world, float radius, const Cast& cast, QueryFilter filter, bool all) {
     btSphereShape sphere(shapes::Extent(radius));
-    SweepCollector collector(filter, all, all);
+    SweepCollector collector(filter, all, false);
     const btQuaternion identity = btQuaternion::getIdentity();
     world.collisionWorld().convexSweepTest(&sphere, btTransform(identity, cast.from), btTransform(identity, cast.to),
                                            collector);
     return collector.hits;
+}
+
+// The colliders a sphere overlaps where it stands, in creation order.
+std::vector<ColliderSlot*> Overlapping(PhysicsWorld& world, Vector3 position, float radius, QueryFilter filter) {
+    btSphereShape sphere(shapes::Extent(radius));
+    btCollisionObject probe;
+    probe.setCollisionShape(&sphere);
+    probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBullet(position)));
+    OverlapCollector collector(filter, probe);
+    world.collisionWorld().contactTest(&probe, collector);
+    std::vector<ColliderSlot*> slots;
+    for (const OverlapCollector::Contact& c : collector.contacts)
+        if (c.distance <= 0) slots.push_back(c.slot);
+    std::sort(slots.begin(), slots.end(), [](const ColliderSlot* a, const ColliderSlot* b) { return a->serial() < b->serial(); });
+    slots.erase(std::unique(slots.begin(), slots.end()), slots.end());
+    return slots;
 }
 
 }  // namespace
@@ -158,12 +174,14 @@ std::vector<RaycastHit> Physics::SphereCastAll(Vector3 origin, float radius, Vec
     Cast cast;
     if (!std::isfinite(radius) || !MakeCast(world, origin, direction, maxDistance, std::fabs(radius), cast))
         return {};
-    std::vector<QueryHit> found = Sweep(world, radius, cast, Filter(world, layerMask, triggers), true);
-    for (QueryHit& h : found) {
-        if (h.fraction > 0) continue;
-        h.point = cast.from;
-        h.normal = ToBullet(-cast.direction);
-    }
+    const QueryFilter filter = Filter(world, layerMask, triggers);
+    // Bullet's sweep does not always report what it starts inside; an overlap test does.
+    const std::vector<ColliderSlot*> inside = Overlapping(world, origin, radius, filter);
+    std::vector<QueryHit> found = Sweep(world, radius, cast, filter, true);
+    std::erase_if(found, [&inside](const QueryHit& h) {
+        return std::find(inside.begin(), inside.end(), h.slot) != inside.end();
+    });
+    for (ColliderSlot* slot : inside) found.push_back({slot, 0, cast.from, ToBullet(-cast.direction)});
     return Sorted(found, cast);
 }
 
@@ -171,20 +189,9 @@ std::vector<Ref<Collider>> Physics::OverlapSphere(Vector3 position, float radius
                                                   QueryTriggerInteraction triggers) {
     if (!Finite(position) || !std::isfinite(radius)) return {};
     PhysicsWorld& world = QueryWorld();
-    btSphereShape sphere(std::fabs(radius));
-    btCollisionObject probe;
-    probe.setCollisionShape(&sphere);
-    probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBullet(position)));
-    OverlapCollector collector(Filter(world, layerMask, triggers), probe);
-    world.collisionWorld().contactTest(&probe, collector);
-
-    std::vector<ColliderSlot*> slots;
-    for (const OverlapCollector::Contact& c : collector.contacts)
-        if (c.distance <= 0) slots.push_back(c.slot);
-    std::sort(slots.begin(), slots.end(), [](const ColliderSlot* a, const ColliderSlot* b) { return a->serial() < b->serial(); });
-    slots.erase(std::unique(slots.begin(), slots.end()), slots.end());
     std::vector<Ref<Collider>> colliders;
-    for (ColliderSlot* slot : slots) colliders.emplace_back(&slot->collider());
+    for (ColliderSlot* slot : Overlapping(world, position, radius, Filter(world, layerMask, triggers)))
+        colliders.emplace_back(&slot->collider());
     return colliders;
 }
 

@@ -228,6 +228,7 @@ void PhysicsWorld::SyncSlot(ColliderSlot& slot) {
         if (slot.FollowTransform()) world_->updateSingleAabb(slot.lone());
         return;
     }
+    if (!slot.owner->MayHaveMoved(slot)) return;
     btTransform relative;
     if (!slot.owner->RelativePose(slot, relative)) {
         // Moved out from under its body.

@@ -1,5 +1,7 @@
 #include "engine/physics/QueryCallbacks.h"
 
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+
 #include "engine/physics/BulletTags.h"
 #include "engine/physics/ColliderSlot.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -24,7 +26,10 @@ bool QueryFilter::Admits(const ColliderSlot* slot) const {
 }
 
 RayCollector::RayCollector(QueryFilter filter, bool all, const btVector3& from, const btVector3& to)
-    : filter_(filter), all_(all), from_(from), to_(to) {}
+    : filter_(filter), all_(all), from_(from), to_(to) {
+    // Bullet's default ray cast against rounded shapes (capsules) falls short by millimetres.
+    m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+}
 
 bool RayCollector::needsCollision(btBroadphaseProxy* proxy) const {
     return filter_.Admits(*static_cast<const btCollisionObject*>(proxy->m_clientObject));
@@ -33,7 +38,9 @@ bool RayCollector::needsCollision(btBroadphaseProxy* proxy) const {
 btScalar RayCollector::addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) {
     const btCollisionObject& object = *result.m_collisionObject;
     ColliderSlot* slot = SlotOf(object, ChildIndex(result.m_localShapeInfo));
-    if (!filter_.Admits(slot) || (!all_ && result.m_hitFraction >= m_closestHitFraction)) return m_closestHitFraction;
+    // A ray that starts inside a collider does not hit it.
+    if (!filter_.Admits(slot) || result.m_hitFraction <= 0) return m_closestHitFraction;
+    if (!all_ && result.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
     QueryHit hit{slot, result.m_hitFraction, from_.lerp(to_, result.m_hitFraction),
                  WorldNormal(object, result.m_hitNormalLocal, normalInWorldSpace).normalized()};
     if (all_) {
