@@ -1,18 +1,22 @@
 // Feeds any bytes to the scene and template loader, as a template and as a scene, in a copy of the
 // game's content folder: whatever the input, the load succeeds or fails with an error, and
-// nothing crashes, hangs or leaks. A template that loads is also instantiated and run a frame.
+// nothing crashes, hangs or leaks. A template that loads is also written back field by field,
+// instantiated, has its test events raised and runs a frame.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "engine/core/ComponentType.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/data/Instantiate.h"
 #include "engine/data/Resources.h"
 #include "engine/data/SceneManager.h"
+#include "engine/data/ValueWriter.h"
+#include "tests/data/Gadget.h"
 
 namespace {
 
@@ -37,6 +41,20 @@ std::filesystem::path MakeContent() {
     return root;
 }
 
+void WriteBack(engine::GameObject& root) {
+    for (Gadget* g : root.GetComponentsInChildren<Gadget>(true)) {
+        for (const engine::ComponentType* t = engine::TypeRegistry::Of(*g); t; t = t->Base())
+            for (const engine::FieldInfo& f : t->fields) engine::WriteValue(f.address(*g), *f.traits).dump();
+    }
+}
+
+void RaiseEvents(engine::GameObject& root) {
+    for (Gadget* g : root.GetComponentsInChildren<Gadget>(true)) {
+        g->onFire.Invoke();
+        g->onCount.Invoke(1);
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -53,7 +71,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     {
         engine::Scene live("Live");
         engine::Runtime::AddScene(&live);
-        if (engine::GameObject* t = engine::Resources::Load("Fuzz/Input")) engine::Instantiate(t);
+        if (engine::GameObject* t = engine::Resources::Load("Fuzz/Input")) {
+            WriteBack(*t);
+            if (engine::GameObject* clone = engine::Instantiate(t)) RaiseEvents(*clone);
+        }
         engine::Runtime::Frame(0.02);
         if (engine::SceneManager::LoadScene("Fuzz")) engine::Runtime::Frame(0.02);
         engine::SceneManager::Reset();
