@@ -20,7 +20,7 @@ constexpr size_t kMaxConvertedBytes = 512u * 1024u * 1024u;
 struct SdlWav {
     Uint8* data = nullptr;
     Uint32 length = 0;
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec signal{};
     ~SdlWav() { SDL_FreeWAV(data); }
 };
 
@@ -33,12 +33,12 @@ std::string SdlError(const char* what) {
 
 std::vector<float> Convert(const SdlWav& wav, std::string& error) {
     SDL_AudioCVT cvt{};
-    if (SDL_BuildAudioCVT(&cvt, wav.spec.format, wav.spec.channels, wav.spec.freq, AUDIO_F32SYS, kAudioChannels,
+    if (SDL_BuildAudioCVT(&cvt, wav.signal.format, wav.signal.channels, wav.signal.freq, AUDIO_F32SYS, kAudioChannels,
                           kAudioSampleRate) < 0) {
         error = SdlError("unsupported sample format");
         return {};
     }
-    const Uint32 frameBytes = SDL_AUDIO_BITSIZE(wav.spec.format) / 8 * wav.spec.channels;
+    const Uint32 frameBytes = SDL_AUDIO_BITSIZE(wav.signal.format) / 8 * wav.signal.channels;
     const Uint32 usable = wav.length - wav.length % frameBytes;
     if (usable == 0) return {};
     // SDL converts in place and needs room for the largest intermediate step.
@@ -72,8 +72,8 @@ WavResult LoadWav(const std::filesystem::path& file, std::string clipName) {
     SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
     if (!rw) return Fail(SdlError("cannot open the file"));
     SdlWav wav;
-    if (!SDL_LoadWAV_RW(rw, 1, &wav.spec, &wav.data, &wav.length)) return Fail(SdlError("not a readable WAV file"));
-    if (wav.spec.channels == 0 || wav.spec.freq <= 0 || SDL_AUDIO_BITSIZE(wav.spec.format) == 0)
+    if (!SDL_LoadWAV_RW(rw, 1, &wav.signal, &wav.data, &wav.length)) return Fail(SdlError("not a readable WAV file"));
+    if (wav.signal.channels == 0 || wav.signal.freq <= 0 || SDL_AUDIO_BITSIZE(wav.signal.format) == 0)
         return Fail("not a readable WAV file");
 
     std::string error;
