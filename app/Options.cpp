@@ -18,6 +18,11 @@ void DescribeOptions(CLI::App& cli, Options& options) {
     cli.add_option("--scene", options.scene, "Run this scene from the content folder's scenes/");
     cli.add_option("--content", options.content, "Content folder laid out like data/ (default: the game's own)")
         ->check(CLI::ExistingDirectory);
+    cli.add_option("--level", options.level, "Set the saved level (the mission number) before the game starts")
+        ->check(CLI::PositiveNumber);
+    cli.add_option("--print-missions", options.printMissions,
+                   "Print this many freshly generated missions for the level, one JSON object a line, and exit")
+        ->check(CLI::PositiveNumber);
     cli.add_flag("--describe-types", options.describeTypes,
                  "Print every component type data can name, with its fields, their types and defaults, and exit");
 }

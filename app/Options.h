@@ -16,6 +16,8 @@ struct Options {
     std::string scene;
     std::string content;
     bool describeTypes = false;
+    std::optional<int> level;  // the saved level is set to this before anything runs
+    int printMissions = 0;     // missions to print, then exit (0: play)
     bool windowed = false;
     bool fullscreen = false;
     int width = 1280;

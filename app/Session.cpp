@@ -1,6 +1,7 @@
 #include "app/Session.h"
 
 #include <cstdio>
+#include <iostream>
 #include <string>
 
 #include "app/ContentFolder.h"
@@ -16,6 +17,7 @@
 #include "engine/data/TypeSchema.h"
 #include "engine/store/Prefs.h"
 #include "game/core/GameModel.h"
+#include "game/missions/MissionInspector.h"
 
 namespace {
 
@@ -30,6 +32,20 @@ bool OpenStore(const Options& options) {
     return true;
 }
 
+// With a level given, the missions come from a store of their own, so looking never changes a save.
+int PrintMissions(const Options& options) {
+    if (options.level) {
+        engine::Prefs::OpenInMemory();
+        GameModel::SetLevel(*options.level);
+    } else if (!OpenStore(options)) {
+        return 1;
+    }
+    WriteMissions(std::cout, options.printMissions);
+    std::cout.flush();
+    engine::Prefs::Close();
+    return 0;
+}
+
 }  // namespace
 
 int RunSession(const Options& options) {
@@ -38,10 +54,12 @@ int RunSession(const Options& options) {
         return 0;
     }
     if (options.seed) engine::Random::Seed(*options.seed);
+    if (options.printMissions > 0) return PrintMissions(options);
     const auto content = FindContentFolder(options.content);
     if (!content) return 1;
     engine::Resources::SetRoot(*content);
     if (!OpenStore(options)) return 1;
+    if (options.level) GameModel::SetLevel(*options.level);
     OpenDisplay(options);
 
     engine::Scene scene("Boot");

@@ -6,7 +6,10 @@
 #include "engine/core/Log.h"
 #include "game/core/GameStateManager.h"
 
-ENGINE_COMPONENT(WinMenuController, engine::Component) { t.Method("OpenMenu", &WinMenuController::OpenMenu); }
+ENGINE_COMPONENT(WinMenuController, engine::Component) {
+    t.Method("OpenMenu", &WinMenuController::OpenMenu);
+    t.Field("activationGameState", &WinMenuController::activationGameState);
+}
 
 void WinMenuController::OpenMenu() {
     engine::Log::Info("OpenMenu");

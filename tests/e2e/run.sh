@@ -80,4 +80,23 @@ if grep -q '^\[error\]' "$work/out"; then
     failures=$((failures + 1))
 fi
 
+# A mission: the waypoints it drew, what it spawned for them and the commander's announcement.
+check mission 0 "$game" --headless --scene Game --level 1 --seconds 30 --seed 3 --save-dir "$work/mission"
+expect_output mission "Level 1"
+expect_output mission "Mission for level 1: 1 waypoints"
+expect_output mission "Waypoint 0: name="
+expect_output mission "MESSAGE="
+if grep -q "Waypoint 0: .*objective=DestroyEnemyShips" "$work/out"; then
+    expect_output mission "MISSIONCONTROLLER CreateEnemyShips enemyN=0"
+    expect_output mission "MISSIONCONTROLLER gameAgentScript!= nullTrue"
+fi
+check level-below-one 2 "$game" --headless --scene Game --level 0 --seconds 1 --save-dir "$work/mission"
+
+# The mission inspector: fresh missions as JSON lines, without a scene and without touching a save.
+check print-missions 0 "$game" --print-missions 3 --level 6 --seed 2 --save-dir "$work/inspect"
+expect_output print-missions '{"mission":3,"level":6,"waypoints":[{"name":'
+lines=$(grep -c '^{"mission":' "$work/out")
+[ "$lines" -eq 3 ] || { echo "FAIL print-missions: $lines missions, wanted 3"; failures=$((failures + 1)); }
+[ ! -e "$work/inspect/prefs.db" ] || { echo "FAIL print-missions: wrote a save"; failures=$((failures + 1)); }
+
 exit $((failures > 0))
