@@ -1,7 +1,6 @@
 #include "engine/physics/BodyRecord.h"
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 #include "engine/core/GameObject.h"
@@ -19,8 +18,6 @@ namespace {
 btVector3 Factors(RigidbodyConstraints c, RigidbodyConstraints x, RigidbodyConstraints y, RigidbodyConstraints z) {
     return {HasFlag(c, x) ? 0.0f : 1.0f, HasFlag(c, y) ? 0.0f : 1.0f, HasFlag(c, z) ? 0.0f : 1.0f};
 }
-
-float MaxAngularSpeed(float value) { return std::isfinite(value) && value >= 0 ? value : INFINITY; }
 
 }  // namespace
 
@@ -258,14 +255,12 @@ void BodyRecord::Integrate(float dt, Vector3 gravity) {
     approach_ = FromBullet(v);
 
     const float angularDrag = Rigidbody::EffectiveDrag(rb.angularDrag);
-    const float maxSpeed = MaxAngularSpeed(rb.maxAngularVelocity);
+    if (!pending.any && angularDrag == 0) return;
     btVector3 w = body_->getAngularVelocity();
-    if (!pending.any && angularDrag == 0 && w.length2() <= maxSpeed * maxSpeed) return;
     if (pending.angularImpulse != Vector3(0))
         w += body_->getInvInertiaTensorWorld() * ToBullet(pending.angularImpulse);
     w += ToBullet(pending.angularVelocityChange);
     w = w * body_->getAngularFactor() / (1 + dt * angularDrag);
-    if (w.length2() > maxSpeed * maxSpeed) w *= maxSpeed / w.length();
     body_->setAngularVelocity(w);
 }
 

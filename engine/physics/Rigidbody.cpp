@@ -19,7 +19,6 @@ ENGINE_COMPONENT(engine::Rigidbody, engine::Component) {
     t.Field("angularDrag", &Rigidbody::angularDrag);
     t.Field("useGravity", &Rigidbody::useGravity);
     t.Field("isKinematic", &Rigidbody::isKinematic);
-    t.Field("maxAngularVelocity", &Rigidbody::maxAngularVelocity);
 }
 
 namespace {

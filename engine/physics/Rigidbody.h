@@ -28,8 +28,6 @@ public:
     float angularDrag = 0.05f;
     bool useGravity = true;
     bool isKinematic = false;
-    // Radians per second; faster spins are slowed to this each step.
-    float maxAngularVelocity = 7;
     RigidbodyConstraints constraints = RigidbodyConstraints::None;
 
     Vector3 velocity() const;
