@@ -3,8 +3,9 @@
 // by collider, and compares with the step before: a new pair enters, a lasting one stays, a lost
 // one exits. A collider leaving the world ends its pairs at the next delivery.
 //
-// Events are delivered sorted by the two colliders' serials (creation order), to the components
-// of both colliders' objects and of the objects of the bodies they belong to. Collisions count
+// Events are delivered sorted by the two colliders' serials (order of first enabling), to the
+// components of both colliders' objects and of the objects of the bodies they belong to, whether
+// those components are enabled or not (an inactive object hears nothing). Collisions count
 // only where at least one side is a dynamic body; triggers report enter and exit, never stay.
 // Everything a delivery needs is taken before the first hook runs, so hooks may destroy objects
 // or switch colliders off.

@@ -5,7 +5,8 @@
 //
 // Rays and sweeps ignore colliders that contain their start. SphereCast skips colliders the sphere
 // overlaps where it starts; SphereCastAll reports them at distance 0, at the origin, with the
-// normal against the direction. Lists come nearest first (ties in collider creation order).
+// normal against the direction. Lists come nearest first, ties (and overlaps) in the order the
+// colliders were first enabled.
 #include <limits>
 #include <vector>
 
@@ -46,7 +47,7 @@ public:
     static std::vector<RaycastHit> SphereCastAll(Vector3 origin, float radius, Vector3 direction,
                                                  float maxDistance = Infinity, int layerMask = AllLayers,
                                                  QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
-    // The colliders overlapping the sphere, in creation order.
+    // The colliders overlapping the sphere.
     static std::vector<Ref<Collider>> OverlapSphere(Vector3 position, float radius, int layerMask = AllLayers,
                                                     QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 

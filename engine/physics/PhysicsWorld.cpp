@@ -116,9 +116,10 @@ void PhysicsWorld::Enlist(Collider& collider) {
 void PhysicsWorld::Dismiss(Collider& collider) {
     ColliderSlot* slot = collider.slot_;
     if (!slot) return;
+    // Its contacts end while it still knows its body, so the exit names it.
+    contacts_.Forget(*slot);
     Unplace(*slot);
     std::erase(unplaced_, slot);
-    contacts_.Forget(*slot);
     collider.slot_ = nullptr;
     std::erase_if(slots_, [slot](const std::unique_ptr<ColliderSlot>& s) { return s.get() == slot; });
 }

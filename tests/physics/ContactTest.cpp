@@ -149,15 +149,16 @@ TEST_F(ContactTest, KinematicAndStaticCollidersTouchingReportNoCollision) {
 TEST_F(ContactTest, DisablingAColliderEndsItsContactsAtTheNextStep) {
     Collider* wall;
     Collider* ball;
-    BallAtWall(wall, ball);
-    Log(wall, false);
+    Rigidbody* body = BallAtWall(wall, ball);
+    ContactLog* wallLog = Log(wall, false);
     Log(ball, false);
     world.Frames(2);
     lines.clear();
-    wall->SetEnabled(false);
+    ball->SetEnabled(false);
     EXPECT_TRUE(lines.empty()) << "delivered with the next step, not from inside SetEnabled";
     world.Frames(1);
     EXPECT_EQ(lines, (Lines{"Wall exit Ball", "Ball exit Wall"}));
+    EXPECT_EQ(wallLog->collisions.back().rigidbody.get(), body) << "the exit still names the ball's body";
     lines.clear();
     world.Frames(2);
     EXPECT_TRUE(lines.empty());
