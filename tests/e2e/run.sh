@@ -91,6 +91,10 @@ if grep -q "Waypoint 0: .*objective=DestroyEnemyShips" "$work/out"; then
     expect_output mission "MISSIONCONTROLLER gameAgentScript!= nullTrue"
 fi
 check level-below-one 2 "$game" --headless --scene Game --level 0 --seconds 1 --save-dir "$work/mission"
+check level-set 0 "$game" --headless --scene Game --level 5 --seconds 1 --save-dir "$work/level"
+expect_output level-set "Mission for level 5: 2 waypoints"
+check level-kept 0 "$game" --headless --scene Game --seconds 1 --save-dir "$work/level"
+expect_output level-kept "Mission for level 5: 2 waypoints"
 
 # The mission inspector: fresh missions as JSON lines, without a scene and without touching a save.
 check print-missions 0 "$game" --print-missions 3 --level 6 --seed 2 --save-dir "$work/inspect"

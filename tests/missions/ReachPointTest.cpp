@@ -2,9 +2,14 @@
 // quiet and the waypoint ends by itself, or an ambush wave rings the player and must be destroyed.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <map>
+#include <set>
+
 #include <glm/geometric.hpp>
 
 #include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
 #include "game/chat/ChatRegistry.h"
 #include "tests/missions/ChatLists.h"
 #include "tests/missions/MissionScene.h"
@@ -112,6 +117,35 @@ TEST_F(ReachPointTest, TheAmbushAlarmEndsNothingBeforeTheWaveItAnnouncesIsOut) {
     for (const auto& ship : controller->_enemyShipsCurrent) ship->SetActive(false);
     controller->CheckWaypointObjectivesComplete();
     EXPECT_EQ(MissionController::CurrentWaypoint, 1);
+}
+
+TEST_F(ReachPointTest, ScanDelaysAreWholeSecondsInTheirRangesAndHalfTheAreasAreQuiet) {
+    PlayReachPoint();
+    MovePlayerTo(Centre());
+    constexpr int kScans = 4000;
+    std::map<std::string, std::set<int>> delays;
+    int quiet = 0;
+    for (int i = 0; i < kScans; ++i) {
+        reachPoint->SomeProgressCounter = 0;
+        const double now = engine::Time::timeAsDouble();
+        controller->CheckWaypointObjectivesComplete();
+        for (const auto& call : engine::Runtime::scheduler().Pending()) {
+            if (call.owner != controller || call.interval >= 0) continue;
+            delays[call.method].insert(static_cast<int>(std::lround(call.due - now)));
+            if (call.method == "ChatDisplayScanEnd") ++quiet;
+            engine::Runtime::scheduler().Cancel(*controller, call.method);
+        }
+    }
+    const std::map<std::string, std::set<int>> expected = {
+        {"ChatDisplayScanStart", {3, 4, 5}},
+        {"ChatDisplayScanEnd", {10, 11, 12, 13, 14, 15}},
+        {"FinishCurrentWaypoint", {19, 20}},
+        {"CreateEnemyShipsAmbush", {7, 8, 9, 10, 11}},
+        {"ChatDisplayScanEndAmbush", {10, 11, 12, 13, 14, 15}},
+    };
+    EXPECT_EQ(delays, expected);
+    // Four standard deviations of a share of one half over kScans.
+    EXPECT_NEAR(static_cast<double>(quiet) / kScans, 0.5, 0.032);
 }
 
 // A waypoint whose scan is under way is ended some other way; what the scan still had scheduled
