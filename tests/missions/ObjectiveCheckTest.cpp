@@ -73,7 +73,9 @@ TEST_F(ObjectiveCheckOverTimeTest, DeactivatingTheLastEnemyFinishesTheWaypointAt
     AdvanceToFirstCheck(started);
     ASSERT_FALSE(controller->_finished);
     EXPECT_EQ(controller->GetCurrentEnemyCount(), 3);
+    // The radio reads the count and the player's ship through its link to the mission.
     EXPECT_EQ(MissionLink::CurrentEnemyCount(), 3);
+    EXPECT_EQ(MissionLink::Player(), player->transform());
     for (const auto& ship : controller->_enemyShipsCurrent) ship->SetActive(false);
     EXPECT_EQ(MissionLink::CurrentEnemyCount(), 0);
     world.Advance(2.9);
