@@ -47,15 +47,15 @@ void TriggerablesManager::StartTriggeringAtIndex(int index) {
         paced = true;
     }
     if (!paced)
-        for (const MountedTriggerable& mounted : mountedTriggerables)
-            if (mounted.triggerable && SelectedValue(mounted) == index) mounted.triggerable->StartTriggering();
+        for (const auto& triggerable : Answering(index))
+            if (triggerable) triggerable->StartTriggering();
     if (!Holds(triggeredIndexes, index)) triggeredIndexes.push_back(index);
 }
 
 void TriggerablesManager::StopTriggeringAtIndex(int index) {
     if (selectedTriggerGroupIndex < 0) return;
-    for (const MountedTriggerable& mounted : mountedTriggerables)
-        if (mounted.triggerable && SelectedValue(mounted) == index) mounted.triggerable->StopTriggering();
+    for (const auto& triggerable : Answering(index))
+        if (triggerable) triggerable->StopTriggering();
     for (Trigger& trigger : triggers)
         if (trigger.triggerIndex == index) trigger.isTriggering = false;
     std::erase(triggeredIndexes, index);
@@ -76,8 +76,8 @@ void TriggerablesManager::TriggerOnce(int index) {
         paced = true;
     }
     if (paced) return;
-    for (const MountedTriggerable& mounted : mountedTriggerables)
-        if (mounted.triggerable && SelectedValue(mounted) == index) mounted.triggerable->TriggerOnce();
+    for (const auto& triggerable : Answering(index))
+        if (triggerable) triggerable->TriggerOnce();
 }
 
 bool TriggerablesManager::IsTriggering(int index) const { return Holds(triggeredIndexes, index); }
@@ -157,6 +157,14 @@ bool TriggerablesManager::HasTrigger(int index) const {
 
 bool TriggerablesManager::HeldDirectly(int index) const { return IsTriggering(index) && !HasTrigger(index); }
 
+std::vector<engine::Ref<Triggerable>> TriggerablesManager::Answering(int index) const {
+    // A copy: a weapon told to fire may mount or unmount modules in response.
+    std::vector<engine::Ref<Triggerable>> answering;
+    for (const MountedTriggerable& mounted : mountedTriggerables)
+        if (mounted.triggerable && SelectedValue(mounted) == index) answering.push_back(mounted.triggerable);
+    return answering;
+}
+
 int TriggerablesManager::SelectedValue(const MountedTriggerable& mounted) const {
     return mounted.TriggerValue(selectedTriggerGroupIndex);
 }
@@ -167,13 +175,13 @@ void TriggerablesManager::Fire(Trigger& trigger) {
         FireSequentially(trigger);
         return;
     }
-    for (const MountedTriggerable& mounted : mountedTriggerables)
-        if (mounted.triggerable && SelectedValue(mounted) == trigger.triggerIndex) mounted.triggerable->TriggerOnce();
+    for (const auto& triggerable : Answering(trigger.triggerIndex))
+        if (triggerable) triggerable->TriggerOnce();
 }
 
 void TriggerablesManager::FireSequentially(Trigger& trigger) {
     const int count = static_cast<int>(mountedTriggerables.size());
-    // Starting after the last one and wrapping round reaches the first answering one again last.
+    // Scanning on from the last shot and wrapping round, the weapon that fired last is tried last.
     for (int step = 1; step <= count; ++step) {
         const int position = (std::max(trigger.lastTriggeredIndex, -1) + step) % count;
         const MountedTriggerable& mounted = mountedTriggerables[static_cast<std::size_t>(position)];

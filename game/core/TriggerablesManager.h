@@ -79,6 +79,8 @@ private:
     // Held, with no Trigger pacing it: the answering triggerables run on their own.
     bool HeldDirectly(int index) const;
     int SelectedValue(const MountedTriggerable& mounted) const;
+    // In mounted order, for the selected group.
+    std::vector<engine::Ref<Triggerable>> Answering(int index) const;
     void Fire(Trigger& trigger);
     void FireSequentially(Trigger& trigger);
     void Add(Triggerable* triggerable);
