@@ -50,9 +50,15 @@ void ColliderSlot::MakeLone(bool kinematic) {
     lone_->setCollisionFlags(flags);
     // Static objects wait to be met; kinematic ones must stay awake to meet static ones.
     lone_->forceActivationState(kinematic ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+    loneParent_ = transform_->parent();
+    loneRoot_ = transform_->root();
     loneOrigin_ = WorldCenter();
     loneRotation_ = transform_->rotation();
     lone_->setWorldTransform(ToBullet(loneOrigin_, loneRotation_));
+}
+
+bool ColliderSlot::Reparented() const {
+    return transform_->parent() != loneParent_ || transform_->root() != loneRoot_;
 }
 
 bool ColliderSlot::FollowTransform() {

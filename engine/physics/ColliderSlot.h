@@ -46,6 +46,9 @@ public:
     void DropLone() { lone_.reset(); }
     // Puts the lone object where the collider now is; true when that moved it.
     bool FollowTransform();
+    // The collider's object, or the tree it hangs in, was moved under another parent since it was
+    // made lone: a body may now be above it.
+    bool Reparented() const;
 
     // The body it moves with, and its pose in that body's object frame (before the body's
     // centre-of-mass shift) while it is a child of the compound.
@@ -63,6 +66,8 @@ private:
     bool trigger_ = false;
     int layer_ = 0;
     std::unique_ptr<btCollisionObject> lone_;
+    const Transform* loneParent_ = nullptr;
+    const Transform* loneRoot_ = nullptr;
     Vector3 loneOrigin_{0};
     Quaternion loneRotation_{1, 0, 0, 0};
 };

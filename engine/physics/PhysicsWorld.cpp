@@ -225,6 +225,10 @@ void PhysicsWorld::SyncSlot(ColliderSlot& slot) {
         slot.RebuildShape();
         AddLone(slot);
     }
+    if (slot.lone() && slot.Reparented()) {
+        Unplace(slot);
+        return;
+    }
     if (slot.lone()) {
         if (slot.FollowTransform()) world_->updateSingleAabb(slot.lone());
         return;

@@ -97,6 +97,21 @@ TEST_F(CompoundBodyTest, AColliderTakenOutFromUnderTheBodyStandsAlone) {
     EXPECT_FALSE(hit.rigidbody);
 }
 
+TEST_F(CompoundBodyTest, AStaticColliderPutUnderABodyJoinsIt) {
+    Rigidbody* body = Body(hull);
+    Collider* crate = Box("Crate", Vector3(0, 0, 5));
+    engine::GameObject* cargo = Object("Cargo", Vector3(-3, 0, 0));
+    Collider* held = Box("Held", Vector3(-3, 0, 0), Vector3(1), cargo->transform());
+    world.Frames(1);
+    EXPECT_FALSE(Down(-3).rigidbody);
+    crate->transform()->SetParent(ship->transform());
+    cargo->transform()->SetParent(ship->transform());
+    world.Frames(1);
+    EXPECT_EQ(crate->attachedRigidbody(), body);
+    EXPECT_EQ(held->attachedRigidbody(), body) << "its tree was hung under the body";
+    EXPECT_EQ(Down(-3).rigidbody.get(), body);
+}
+
 TEST_F(CompoundBodyTest, ACollidersEnabledStateAndTriggerFlagRebuildTheBody) {
     Rigidbody* body = Body(hull);
     world.Frames(1);
