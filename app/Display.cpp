@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/Window.h"
@@ -21,7 +22,16 @@ double SecondsSinceLastFrame() {
 
 }  // namespace
 
+static bool OpenWindow(const Options& options);
+
 bool OpenDisplay(const Options& options) {
+    const bool windowed = OpenWindow(options);
+    // Headless, sources still play on a silent device, so they end when their clips do.
+    engine::Audio::Install(windowed);
+    return windowed;
+}
+
+static bool OpenWindow(const Options& options) {
     engine::Application::SetHeadless(true);
     if (options.headless) return false;
     engine::WindowOptions window;
@@ -50,6 +60,7 @@ bool OpenDisplay(const Options& options) {
 
 void CloseDisplay() {
     engine::Application::SetFrameDriver(nullptr);
+    engine::Audio::Shutdown();
     if (engine::Window::isOpen()) engine::UI::Shutdown();
     engine::Window::Close();
 }

@@ -12,16 +12,6 @@
 namespace Ostra::Fleetline {
 namespace {
 
-engine::Component* FindRigidbody(const engine::GameObject& object) {
-    const engine::ComponentType* rigidbody = engine::TypeRegistry::Find("Rigidbody");
-    if (!rigidbody) return nullptr;
-    for (const auto& component : object.components()) {
-        const engine::ComponentType* type = engine::TypeRegistry::Of(*component);
-        if (type && type->IsA(*rigidbody)) return component.get();
-    }
-    return nullptr;
-}
-
 template <class T>
 std::vector<engine::Ref<T>> SortedInHierarchy(const engine::GameObject& root) {
     std::vector<engine::Ref<T>> sorted;
@@ -32,7 +22,7 @@ std::vector<engine::Ref<T>> SortedInHierarchy(const engine::GameObject& root) {
 }  // namespace
 
 void Vehicle::Awake() {
-    cachedRigidbody_ = FindRigidbody(*gameObject());
+    cachedRigidbody_ = GetComponent<engine::Rigidbody>();
     cameraViewTargets_ = GetCameraViewTargetsOnVehicle();
     moduleManagers_.clear();
     for (ModuleManager* manager : gameObject()->GetComponentsInChildren<ModuleManager>(true))

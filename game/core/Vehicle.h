@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/core/VehicleClass.h"
 
 namespace Ostra::Fleetline {
@@ -33,7 +34,7 @@ public:
     const std::vector<engine::Ref<CameraViewTarget>>& CameraViewTargets() const { return cameraViewTargets_; }
     const std::vector<engine::Ref<GameAgent>>& Occupants() const { return occupants_; }
     // The rigid body on the vehicle's own object, if it has one.
-    const engine::Ref<engine::Component>& CachedRigidbody() const { return cachedRigidbody_; }
+    const engine::Ref<engine::Rigidbody>& CachedRigidbody() const { return cachedRigidbody_; }
     // Ordered by sortingIndex; equal indices in reverse order of addition.
     const std::vector<engine::Ref<ModuleMount>>& ModuleMounts() const { return moduleMounts_; }
     const std::vector<engine::Ref<ModuleManager>>& ModuleManagers() const { return moduleManagers_; }
@@ -61,7 +62,7 @@ private:
     bool IsOccupant(const GameAgent* agent) const;
 
     // Found by its registered type name: engine::Rigidbody is not available to this module yet.
-    engine::Ref<engine::Component> cachedRigidbody_;
+    engine::Ref<engine::Rigidbody> cachedRigidbody_;
     std::vector<engine::Ref<CameraViewTarget>> cameraViewTargets_;
     std::vector<engine::Ref<GameAgent>> occupants_;
     std::vector<engine::Ref<ModuleMount>> moduleMounts_;

@@ -103,6 +103,13 @@ TEST_F(VehicleTest, CreationFindsModuleManagersAndPartsOnInactiveObjectsToo) {
     EXPECT_FALSE(vehicle->CachedRigidbody()) << "no rigid body on the ship";
 }
 
+TEST_F(VehicleTest, CachesTheRigidBodyOnItsOwnObjectOnly) {
+    engine::GameObject* ship = world.Create("Ship");
+    auto* body = ship->AddComponent<engine::Rigidbody>();
+    world.Create("Turret", ship->transform())->AddComponent<engine::Rigidbody>();
+    EXPECT_EQ(ship->AddComponent<Vehicle>()->CachedRigidbody().get(), body);
+}
+
 TEST_F(VehicleTest, AddedMountsFollowTheInsertionRuleAndEveryManagerHearsOfThemInOrder) {
     Vehicle* ship;
     {

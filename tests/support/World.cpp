@@ -3,10 +3,12 @@
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Physics.h"
 #include "engine/store/Prefs.h"
 
 World::World(std::uint32_t seed, double frameSeconds) : frameSeconds_(frameSeconds) {
     engine::Runtime::Reset();
+    engine::Physics::Reset();
     engine::Random::Seed(seed);
     engine::Prefs::OpenInMemory();
     engine::Log::SetConsole(false);
