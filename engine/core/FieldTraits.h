@@ -26,6 +26,7 @@ enum class FieldKind {
     List,    // std::vector of a supported element type
     Ref,     // engine::Ref<T>
     Event,   // engine::Event<...>: listeners wired by name
+    Record,  // any other struct: set from data once its type registers its fields (RecordType.h)
 };
 
 struct FieldTraits {

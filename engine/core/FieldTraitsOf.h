@@ -119,6 +119,8 @@ FieldTraits Make() {
     } else if constexpr (IsEvent<M>::value) {
         t.kind = FieldKind::Event;
         SetEventAccess(t, static_cast<M*>(nullptr));
+    } else if constexpr (std::is_class_v<M>) {
+        t.kind = FieldKind::Record;
     }
     t.type = typeid(M);
     return t;

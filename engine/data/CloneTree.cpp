@@ -6,6 +6,7 @@
 #include "engine/core/ComponentType.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/RecordType.h"
 #include "engine/core/Scene.h"
 #include "engine/data/DataListeners.h"
 
@@ -83,8 +84,15 @@ private:
             if (Object* o = traits.readRef(value)) traits.writeRef(value, Mapped(o));
             return;
         }
+        if (traits.kind == FieldKind::Record) return RemapRecord(value, traits);
         if (traits.kind != FieldKind::List) return;
         for (size_t i = 0, n = traits.size(value); i < n; ++i) Remap(traits.at(value, i), *traits.element);
+    }
+
+    void RemapRecord(void* value, const FieldTraits& traits) {
+        const RecordType* record = RecordRegistry::Find(traits.type);
+        if (!record) return;
+        for (const RecordField& f : record->fields) Remap(f.address(value), *f.traits);
     }
 
     Scene& into_;

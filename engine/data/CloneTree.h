@@ -1,7 +1,8 @@
 #pragma once
 // Copies an object tree into a scene: the objects with their names, tags, layers, active flags and
 // local placement, their components with every registered field, references that pointed inside
-// the tree moved onto the copy, and data-wired listeners wired again. Values the registry does not
+// the tree (in lists and registered record fields too) moved onto the copy, and data-wired
+// listeners wired again. Values the registry does not
 // know are not copied. The caller wraps it in a Scene::Batch, so nothing wakes half-built.
 #include <vector>
 

@@ -1,7 +1,11 @@
 #include "engine/data/TypeSchema.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/EnumType.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RecordType.h"
 #include "engine/core/Scene.h"
 #include "engine/data/ResourceRequests.h"
 #include "engine/data/ValueWriter.h"
@@ -23,12 +27,47 @@ const char* ArgName(MethodArgKind kind) {
     return "none";
 }
 
+// The struct a field holds, itself or in lists; none for any other field.
+const RecordType* RecordOf(const FieldTraits& traits) {
+    const FieldTraits* t = &traits;
+    while (t->kind == FieldKind::List) t = t->element;
+    return t->kind == FieldKind::Record ? RecordRegistry::Find(t->type) : nullptr;
+}
+
+// The records being described, outermost first: one that holds itself is described only once.
+using Open = std::vector<const RecordType*>;
+
+void AddRecordFields(Json& field, const FieldTraits& traits, Open& open);
+
+Json RecordFields(const RecordType& record, Open& open) {
+    open.push_back(&record);
+    void* prototype = const_cast<void*>(record.prototype.get());  // `address` reads only
+    Json fields = Json::array();
+    for (const RecordField& f : record.fields) {
+        Json field = {{"name", f.name},
+                      {"type", FieldTypeName(*f.traits)},
+                      {"default", WriteValue(f.address(prototype), *f.traits)}};
+        AddRecordFields(field, *f.traits, open);
+        fields.push_back(std::move(field));
+    }
+    open.pop_back();
+    return fields;
+}
+
+void AddRecordFields(Json& field, const FieldTraits& traits, Open& open) {
+    const RecordType* record = RecordOf(traits);
+    if (!record || std::find(open.begin(), open.end(), record) != open.end()) return;
+    field["fields"] = RecordFields(*record, open);
+}
+
 Json Fields(const ComponentType& type, Component* prototype) {
     Json fields = Json::array();
     for (const FieldInfo& f : type.fields) {
         if (!f.traits) continue;
         Json field = {{"name", f.name}, {"type", FieldTypeName(*f.traits)}};
         if (prototype) field["default"] = WriteValue(f.address(*prototype), *f.traits);
+        Open open;
+        AddRecordFields(field, *f.traits, open);
         fields.push_back(std::move(field));
     }
     return fields;
@@ -53,6 +92,11 @@ std::string FieldTypeName(const FieldTraits& traits) {
         case FieldKind::List: return "list of " + FieldTypeName(*traits.element);
         case FieldKind::Ref: return "reference to " + ObjectTypeName(traits.target);
         case FieldKind::Event: return "event";
+        case FieldKind::Record: {
+            const RecordType* record = RecordRegistry::Find(traits.type);
+            if (record) return record->name;
+            break;
+        }
         case FieldKind::Unsupported: break;
     }
     return "not settable from data";

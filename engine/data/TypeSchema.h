@@ -8,7 +8,9 @@
 namespace engine {
 
 // [{"type": "Gun", "base": "Module", "fields": [{"name": ..., "type": ..., "default": ...}],
-//   "methods": {"Fire": "none", ...}}, ...] in name order. Abstract types list no defaults.
+//   "methods": {"Fire": "none", ...}}, ...] in name order. Abstract types list no defaults. A field
+// that holds records, itself or in lists, lists the record's fields and their defaults under
+// "fields" in the same way.
 nlohmann::json DescribeComponentTypes();
 nlohmann::json DescribeComponentType(const ComponentType& type);
 

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/core/EnumType.h"
+#include "engine/core/RecordType.h"
 #include "engine/math/Math.h"
 
 namespace engine {
@@ -81,12 +82,30 @@ long long ReadEnum(const Json& value, const FieldTraits& traits, const Where& wh
     return v;
 }
 
+[[noreturn]] void NotSettable(const Where& where) { throw LoadError(where, "this field's type cannot be set from data"); }
+
 void ReadList(const Json& value, void* address, const FieldTraits& traits, const Where& where,
               const DeferValue& defer) {
     if (!value.is_array()) Expected(where, "a list", value);
+    // The list in data replaces the list: no element keeps what the one before it held.
+    traits.resize(address, 0);
     traits.resize(address, value.size());
     for (size_t i = 0; i < value.size(); ++i)
         ReadValue(value[i], traits.at(address, i), *traits.element, where.Sub("[" + std::to_string(i) + "]"), defer);
+}
+
+// Sets the fields the object names; the others keep their values.
+void ReadRecord(const Json& value, void* address, const FieldTraits& traits, const Where& where,
+                const DeferValue& defer) {
+    const RecordType* record = RecordRegistry::Find(traits.type);
+    if (!record) NotSettable(where);
+    if (!value.is_object()) Expected(where, "a " + record->name + " object", value);
+    for (const auto& [name, fieldValue] : value.items()) {
+        const Where at = where.Sub("." + name);
+        const RecordField* field = record->FindField(name);
+        if (!field) throw LoadError(at, record->name + " has no field \"" + name + "\"");
+        ReadValue(fieldValue, field->address(address), *field->traits, at, defer);
+    }
 }
 
 }  // namespace
@@ -132,9 +151,10 @@ void ReadValue(const Json& value, void* address, const FieldTraits& traits, cons
         case FieldKind::List: ReadList(value, address, traits, where, defer); return;
         case FieldKind::Ref:
         case FieldKind::Event: defer(value, address, traits, where); return;
+        case FieldKind::Record: ReadRecord(value, address, traits, where, defer); return;
         case FieldKind::Unsupported: break;
     }
-    throw LoadError(where, "this field's type cannot be set from data");
+    NotSettable(where);
 }
 
 }  // namespace engine

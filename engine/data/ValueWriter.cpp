@@ -4,6 +4,7 @@
 
 #include "engine/core/EnumType.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RecordType.h"
 #include "engine/math/Math.h"
 
 namespace engine {
@@ -41,6 +42,15 @@ Json List(const void* address, const FieldTraits& traits) {
     return out;
 }
 
+Json Record(const void* address, const FieldTraits& traits) {
+    const RecordType* record = RecordRegistry::Find(traits.type);
+    if (!record) return nullptr;
+    Json out = Json::object();
+    void* value = const_cast<void*>(address);  // `address` reads only
+    for (const RecordField& f : record->fields) out[f.name] = WriteValue(f.address(value), *f.traits);
+    return out;
+}
+
 }  // namespace
 
 Json WriteValue(const void* address, const FieldTraits& traits) {
@@ -57,6 +67,7 @@ Json WriteValue(const void* address, const FieldTraits& traits) {
         case FieldKind::List: return List(address, traits);
         case FieldKind::Ref: return RefName(traits.readRef(address));
         case FieldKind::Event: return Json::array();
+        case FieldKind::Record: return Record(address, traits);
         case FieldKind::Unsupported: break;
     }
     return nullptr;

@@ -12,6 +12,23 @@ void Gadget::Awake() {
 static const engine::EnumRegistrar<Mode> modeNames{
     "Mode", {{"Idle", Mode::Idle}, {"Patrol", Mode::Patrol}, {"Attack", Mode::Attack}}};
 
+ENGINE_RECORD(Arc) {
+    t.Field("from", &Arc::from);
+    t.Field("to", &Arc::to);
+}
+
+ENGINE_RECORD(Hardpoint) {
+    t.Field("label", &Hardpoint::label);
+    t.Field("slots", &Hardpoint::slots);
+    t.Field("mode", &Hardpoint::mode);
+    t.Field("arc", &Hardpoint::arc);
+    t.Field("mount", &Hardpoint::mount);
+    t.Field("ammo", &Hardpoint::ammo);
+    t.Field("subpoints", &Hardpoint::subpoints);
+}
+
+ENGINE_RECORD(Seal) { t.Field("code", &Seal::code); }
+
 ENGINE_COMPONENT(Gadget, engine::Component) {
     t.Field("count", &Gadget::count);
     t.Field("small", &Gadget::small);
@@ -35,6 +52,9 @@ ENGINE_COMPONENT(Gadget, engine::Component) {
     t.Field("spare", &Gadget::spare);
     t.Field("note", &Gadget::note);
     t.Field("flags", &Gadget::flags);
+    t.Field("hardpoint", &Gadget::hardpoint);
+    t.Field("hardpoints", &Gadget::hardpoints);
+    t.Field("seal", &Gadget::seal);
     t.Field("onFire", &Gadget::onFire);
     t.Field("onCount", &Gadget::onCount);
     t.Method("Ping", &Gadget::Ping);

@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RecordType.h"
 #include "engine/math/Types.h"
 
 enum class Mode { Idle = 0, Patrol = 2, Attack = 5 };
@@ -14,6 +15,33 @@ enum class Mode { Idle = 0, Patrol = 2, Attack = 5 };
 class Note : public engine::Object {
 public:
     std::string text;
+};
+
+struct Arc {
+    float from = 0;
+    float to = 1;
+};
+
+// A record: set from data field by field, holding a record, a list of its own kind and references.
+struct Hardpoint {
+    std::string label = "hardpoint";
+    int slots = 1;
+    Mode mode = Mode::Idle;
+    Arc arc;
+    engine::Ref<engine::Transform> mount;
+    engine::Ref<engine::GameObject> ammo;
+    std::vector<Hardpoint> subpoints;
+    float unregistered = 0;  // left out of the registration
+};
+
+// A record whose values are private, for its registration only.
+class Seal {
+public:
+    int Code() const { return code; }
+
+private:
+    int code = 7;
+    friend struct engine::RecordDescription<Seal>;
 };
 
 class Gadget : public engine::Component {
@@ -40,6 +68,9 @@ public:
     engine::Ref<Gadget> spare;
     engine::Ref<Note> note;
     std::vector<bool> flags;  // a type data cannot set
+    Hardpoint hardpoint{"main", 2, Mode::Patrol, {0.25f, 0.75f}, {}, {}, {}, 0};
+    std::vector<Hardpoint> hardpoints;
+    Seal seal;
     engine::Event<> onFire;
     engine::Event<int> onCount;
 

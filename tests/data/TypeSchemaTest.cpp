@@ -39,6 +39,21 @@ TEST(ValueWriter, WritesWhatTheReaderReadsBack) {
     EXPECT_EQ(RoundTrip(std::vector<std::vector<int>>{{1, 2}, {}}), (std::vector<std::vector<int>>{{1, 2}, {}}));
     const engine::Quaternion q = engine::Euler(30, 200, -10);
     EXPECT_LT(engine::Angle(RoundTrip(q), q), 1e-2f);
+    const Hardpoint h{"aft", 3, Mode::Attack, {0.5f, 2}, {}, {}, {{"inner", 0, Mode::Patrol, {}, {}, {}, {}, 0}}, 0};
+    const Hardpoint back = RoundTrip(h);
+    EXPECT_EQ(back.label, "aft");
+    EXPECT_EQ(back.mode, Mode::Attack);
+    EXPECT_FLOAT_EQ(back.arc.to, 2);
+    ASSERT_EQ(back.subpoints.size(), 1u);
+    EXPECT_EQ(back.subpoints[0].label, "inner");
+    EXPECT_EQ(back.subpoints[0].slots, 0);
+}
+
+TEST(ValueWriter, WritesARecordAsAnObjectOfItsRegisteredFields) {
+    const Hardpoint h{"aft", 3, Mode::Attack, {0.5f, 2}, {}, {}, {}, 4};
+    EXPECT_EQ(engine::WriteValue(&h, engine::TraitsOf<Hardpoint>()),
+              (Json{{"label", "aft"}, {"slots", 3}, {"mode", "Attack"}, {"arc", {{"from", 0.5}, {"to", 2.0}}},
+                    {"mount", nullptr}, {"ammo", nullptr}, {"subpoints", Json::array()}}));
 }
 
 TEST(ValueWriter, WritesEnumsByNameAndRotationsInDegrees) {
@@ -70,6 +85,10 @@ TEST(TypeSchema, DescribesFieldsWithTheirTypesAndDefaults) {
     EXPECT_EQ(field("note")["type"], "reference to Note");
     EXPECT_EQ(field("onFire")["type"], "event");
     EXPECT_EQ(field("flags")["type"], "not settable from data");
+    EXPECT_EQ(field("hardpoint")["type"], "Hardpoint");
+    EXPECT_EQ(field("hardpoint")["default"]["label"], "main");
+    EXPECT_EQ(field("hardpoint")["default"]["arc"], (Json{{"from", 0.25}, {"to", 0.75}}));
+    EXPECT_EQ(field("seal")["default"], (Json{{"code", 7}}));
     EXPECT_EQ(gadget["methods"]["Count"], "int");
     EXPECT_EQ(gadget["methods"]["Aim"], "object");
 
@@ -77,6 +96,31 @@ TEST(TypeSchema, DescribesFieldsWithTheirTypesAndDefaults) {
     EXPECT_EQ(turbo["base"], "Gadget");
     EXPECT_EQ(turbo["fields"], (Json::array({{{"name", "boost"}, {"type", "float"}, {"default", 0.0}}})));
     EXPECT_EQ(engine::DescribeComponentType(*engine::TypeRegistry::Find("Transform"))["abstract"], true);
+}
+
+TEST(TypeSchema, DescribesTheFieldsOfRecordsInsideAField) {
+    const Json gadget = engine::DescribeComponentType(*engine::TypeRegistry::Find("Gadget"));
+    Json hardpoints;
+    for (const Json& f : gadget["fields"])
+        if (f["name"] == "hardpoints") hardpoints = f;
+    EXPECT_EQ(hardpoints["type"], "list of Hardpoint");
+    EXPECT_EQ(hardpoints["default"], Json::array());
+    const Json arc = {{"name", "arc"},
+                      {"type", "Arc"},
+                      {"default", {{"from", 0.0}, {"to", 1.0}}},
+                      {"fields",
+                       {{{"name", "from"}, {"type", "float"}, {"default", 0.0}},
+                        {{"name", "to"}, {"type", "float"}, {"default", 1.0}}}}};
+    // A record inside itself is named, not described again.
+    const Json subpoints = {{"name", "subpoints"}, {"type", "list of Hardpoint"}, {"default", Json::array()}};
+    EXPECT_EQ(hardpoints["fields"],
+              (Json{{{"name", "label"}, {"type", "string"}, {"default", "hardpoint"}},
+                    {{"name", "slots"}, {"type", "int"}, {"default", 1}},
+                    {{"name", "mode"}, {"type", "Mode"}, {"default", "Idle"}},
+                    arc,
+                    {{"name", "mount"}, {"type", "reference to Transform"}, {"default", nullptr}},
+                    {{"name", "ammo"}, {"type", "reference to GameObject"}, {"default", nullptr}},
+                    subpoints}));
 }
 
 TEST(TypeSchema, ListsEveryRegisteredTypeInNameOrder) {
