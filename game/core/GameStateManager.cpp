@@ -5,6 +5,7 @@
 
 #include "engine/audio/AudioListener.h"
 #include "engine/core/ComponentType.h"
+#include "engine/core/RecordType.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/data/SceneManager.h"
@@ -116,7 +117,20 @@ engine::Routine GameStateManager::EnterAfterDelay(GameStateInstance entry) {
 
 }  // namespace Ostra::Fleetline
 
+using Ostra::Fleetline::GameStateInstance;
 using Ostra::Fleetline::GameStateManager;
+
+ENGINE_RECORD(GameStateInstance) {
+    t.Field("gameState", &GameStateInstance::gameState);
+    t.Field("freezeTimeOnEntry", &GameStateInstance::freezeTimeOnEntry);
+    t.Field("pauseBeforeEntry", &GameStateInstance::pauseBeforeEntry);
+    t.Field("showCursor", &GameStateInstance::showCursor);
+    t.Field("centerCursorAtStart", &GameStateInstance::centerCursorAtStart);
+    t.Field("lockCursor", &GameStateInstance::lockCursor);
+    t.Field("restrictEntryStates", &GameStateInstance::restrictEntryStates);
+    t.Field("showMoreApps", &GameStateInstance::showMoreApps);
+    t.Field("allowedEntryStates", &GameStateInstance::allowedEntryStates);
+}
 
 ENGINE_COMPONENT(GameStateManager, engine::Component) {
     t.Method("EnterGameState",

@@ -1,8 +1,15 @@
 #include "game/core/Trackable.h"
 
 #include "engine/core/ComponentType.h"
+#include "engine/core/RecordType.h"
 
+using Ostra::Fleetline::Bounds;
 using Ostra::Fleetline::Trackable;
+
+ENGINE_RECORD(Bounds) {
+    t.Field("center", &Bounds::center);
+    t.Field("extents", &Bounds::extents);
+}
 
 ENGINE_COMPONENT(Trackable, engine::Component) {
     t.Field("trackableType", &Trackable::trackableType);

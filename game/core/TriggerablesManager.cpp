@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "engine/core/ComponentType.h"
+#include "engine/core/RecordType.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "game/core/Module.h"
@@ -219,7 +220,15 @@ void TriggerablesManager::Remove(const Triggerable* triggerable) {
 
 }  // namespace Ostra::Fleetline
 
+using Ostra::Fleetline::Trigger;
 using Ostra::Fleetline::TriggerablesManager;
+
+// The rest of a Trigger is its firing state.
+ENGINE_RECORD(Trigger) {
+    t.Field("triggerIndex", &Trigger::triggerIndex);
+    t.Field("triggerSequentially", &Trigger::triggerSequentially);
+    t.Field("triggerInterval", &Trigger::triggerInterval);
+}
 
 ENGINE_COMPONENT(TriggerablesManager, Ostra::Fleetline::ModuleManager) {
     t.Method("StartTriggeringAtIndex", &TriggerablesManager::StartTriggeringAtIndex);

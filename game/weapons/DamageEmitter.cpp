@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/ComponentType.h"
+#include "engine/core/RecordType.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -49,6 +50,12 @@ void DamageEmitter::EmitDamageFromPoint(engine::Vector3 point) {
 }  // namespace Ostra::Fleetline
 
 using Ostra::Fleetline::DamageEmitter;
+using Ostra::Fleetline::HealthTypeDamageValue;
+
+ENGINE_RECORD(HealthTypeDamageValue) {
+    t.Field("healthType", &HealthTypeDamageValue::healthType);
+    t.Field("damageValue", &HealthTypeDamageValue::damageValue);
+}
 
 ENGINE_COMPONENT(DamageEmitter, engine::Component) {
     t.Method("EmitDamage", &DamageEmitter::EmitDamage);

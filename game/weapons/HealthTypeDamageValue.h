@@ -1,6 +1,7 @@
 #pragma once
 // How much one hit takes from pools of one health type: damage points per hit, or per second for
 // an emitter that is called every frame while it touches.
+#include "engine/core/RecordType.h"
 #include "game/core/HealthType.h"
 
 namespace Ostra::Fleetline {
@@ -18,6 +19,8 @@ public:
 private:
     ::Ostra::Fleetline::HealthType healthType = ::Ostra::Fleetline::HealthType::Armor;
     float damageValue = 0.0f;
+
+    friend struct engine::RecordDescription<HealthTypeDamageValue>;
 };
 
 }  // namespace Ostra::Fleetline

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ComponentType.h"
+#include "engine/data/ValueReader.h"
 #include "engine/physics/Physics.h"
 #include "game/weapons/DamageReceiverScanner.h"
 #include "tests/weapons/DamageFixture.h"
@@ -167,6 +169,17 @@ TEST_F(DamageEmitterTest, PerSecondAmountsAreTakenTimesTheFrameStep) {
     emitter->RaycastHitDamage(HitOn(target));
     emitter->EmitDamage();
     EXPECT_EQ(TakeJournal(), (Strings{"Target damaged 1", "Target damaged 1"}));
+}
+
+TEST_F(DamageEmitterTest, DamageValuesWrittenInDataAreDealtPerHealthType) {
+    const engine::FieldInfo* field = engine::TypeRegistry::Of(*emitter)->FindField("healthTypeDamageValues");
+    ASSERT_NE(field, nullptr);
+    engine::ReadValue(engine::Json::parse(R"([{"healthType": "Shield", "damageValue": 40}, {"damageValue": 15}])"),
+                      field->address(*emitter), *field->traits, {"test", "", ""},
+                      [](const engine::Json&, void*, const engine::FieldTraits&, const engine::Where&) {});
+    emitter->RaycastHitDamage(HitOn(Target("Shielded", {0, 0, 20}, HealthType::Shield)));
+    emitter->RaycastHitDamage(HitOn(Target("Armoured", {0, 0, 30}, HealthType::Armor)));
+    EXPECT_EQ(TakeJournal(), (Strings{"Shielded damaged 40", "Armoured damaged 15"}));
 }
 
 }  // namespace
