@@ -15,7 +15,8 @@ void DescribeOptions(CLI::App& cli, Options& options) {
     cli.add_option("--height", options.height, "Window height in pixels")->check(CLI::Range(64, 16384));
     cli.add_option("--screenshot", options.screenshot, "Save the last frame as a PNG and exit (see --frames)");
     cli.add_option("--frames", options.frames, "Frames to run, then exit")->check(CLI::PositiveNumber);
-    cli.add_option("--scene", options.scene, "Run this scene from the content folder's scenes/");
+    cli.add_option("--scene", options.scene,
+                   "Run this scene from the content folder's scenes/ (default: Game, the mission)");
     cli.add_option("--content", options.content, "Content folder laid out like data/ (default: the game's own)")
         ->check(CLI::ExistingDirectory);
     cli.add_option("--level", options.level, "Set the saved level (the mission number) before the game starts")

@@ -9,8 +9,6 @@
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/core/Runtime.h"
-#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/data/Resources.h"
 #include "engine/data/SceneManager.h"
@@ -20,6 +18,9 @@
 #include "game/missions/MissionInspector.h"
 
 namespace {
+
+// Play begins in the mission scene until there is a menu to begin from.
+constexpr const char* kFirstScene = "Game";
 
 bool OpenStore(const Options& options) {
     std::filesystem::path dir = options.saveDir.empty() ? engine::Prefs::DefaultDirectory()
@@ -62,10 +63,7 @@ int RunSession(const Options& options) {
     if (options.level) GameModel::SetLevel(*options.level);
     OpenDisplay(options);
 
-    engine::Scene scene("Boot");
-    if (options.scene.empty()) {
-        engine::Runtime::AddScene(&scene);
-    } else if (!engine::SceneManager::LoadScene(options.scene)) {
+    if (!engine::SceneManager::LoadScene(options.scene.empty() ? kFirstScene : options.scene)) {
         // Never run on half-loaded data: the error above names what is broken.
         CloseDisplay();
         engine::Prefs::Close();

@@ -103,4 +103,10 @@ lines=$(grep -c '^{"mission":' "$work/out")
 [ "$lines" -eq 3 ] || { echo "FAIL print-missions: $lines missions, wanted 3"; failures=$((failures + 1)); }
 [ ! -e "$work/inspect/prefs.db" ] || { echo "FAIL print-missions: wrote a save"; failures=$((failures + 1)); }
 
+# With no scene named, play begins in the mission.
+check first-scene 0 "$game" --headless --seconds 5 --save-dir "$work/first"
+expect_output first-scene "Scene Game"
+expect_output first-scene "Mission for level 1: 1 waypoints"
+expect_output first-scene "Waypoint 0: name="
+
 exit $((failures > 0))
