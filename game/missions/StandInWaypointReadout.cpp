@@ -6,11 +6,10 @@
 #include <glm/geometric.hpp>
 
 #include "engine/core/ComponentType.h"
-#include "engine/core/Transform.h"
-#include "game/missions/LocationMissionRegistry.h"
 #include "game/missions/MissionController.h"
 #include "game/missions/MissionObjectiveWords.h"
 #include "game/missions/PlayerTracker.h"
+#include "game/missions/WaypointInPlay.h"
 
 ENGINE_COMPONENT(StandInWaypointReadout, engine::Component) {
     t.Field("text", &StandInWaypointReadout::text);
@@ -30,27 +29,21 @@ std::string Distance(float metres) {
     return words;
 }
 
-std::string MarkerDistance(const MissionController& mission) {
+std::string MarkerDistance(const WaypointInPlay& waypoint) {
     const auto player = PlayerTracker::PlayerPosition();
-    if (!player || !mission._wayPoint) return "";
-    return kGap + Distance(glm::distance(*player, mission._wayPoint->transform()->position()));
+    if (!player || !waypoint.marker) return "";
+    return kGap + Distance(glm::distance(*player, waypoint.marker->position()));
 }
 
 }  // namespace
 
 std::string StandInWaypointReadout::Line() {
     const MissionController* mission = MissionController::Instance.get();
-    if (!mission) return "";
-    if (mission->_finished) return "MISSION COMPLETE";
-    const int index = MissionController::CurrentWaypoint;
-    const int count = LocationMissionRegistry::WaypointsCount;
-    // Until the first waypoint begins, the index is still the previous mission's.
-    if (mission->IsInvoking("LateStart") || index < 0 || index >= count) return "";
-    if (static_cast<size_t>(index) >= LocationMissionRegistry::Waypoints.size()) return "";
-    const auto& waypoint = LocationMissionRegistry::Waypoints[static_cast<size_t>(index)];
+    if (mission && mission->_finished) return "MISSION COMPLETE";
+    const auto waypoint = CurrentWaypointInPlay();
     if (!waypoint) return "";
-    return "WAYPOINT " + std::to_string(index + 1) + "/" + std::to_string(count) + kGap +
-           std::string(MissionObjectiveWords(waypoint->MissionObjectiveType)) + MarkerDistance(*mission);
+    return "WAYPOINT " + std::to_string(waypoint->index + 1) + "/" + std::to_string(waypoint->count) + kGap +
+           std::string(MissionObjectiveWords(waypoint->info->MissionObjectiveType)) + MarkerDistance(*waypoint);
 }
 
 void StandInWaypointReadout::LateUpdate() {

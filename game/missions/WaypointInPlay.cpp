@@ -1,0 +1,19 @@
+#include "game/missions/WaypointInPlay.h"
+
+#include "game/missions/LocationMissionRegistry.h"
+#include "game/missions/MissionController.h"
+
+std::optional<WaypointInPlay> CurrentWaypointInPlay() {
+    const MissionController* mission = MissionController::Instance.get();
+    if (!mission || mission->_finished) return std::nullopt;
+    // Until the first waypoint begins, the index is still the previous mission's.
+    if (mission->IsInvoking("LateStart")) return std::nullopt;
+    const int index = MissionController::CurrentWaypoint;
+    const int count = LocationMissionRegistry::WaypointsCount;
+    const auto& waypoints = LocationMissionRegistry::Waypoints;
+    if (index < 0 || index >= count || static_cast<size_t>(index) >= waypoints.size()) return std::nullopt;
+    const WaypointInfo* info = waypoints[static_cast<size_t>(index)].get();
+    if (!info) return std::nullopt;
+    engine::Transform* marker = mission->_wayPoint ? mission->_wayPoint->transform() : nullptr;
+    return WaypointInPlay{index, count, info, marker};
+}
