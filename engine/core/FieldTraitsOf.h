@@ -28,7 +28,7 @@ struct IsEvent<Event<A...>> : std::true_type {};
 
 template <class M>
 struct IsList : std::false_type {};
-// std::vector<bool> has no addressable elements: it stays unsupported.
+// std::vector<bool> has no addressable elements: it is no list, and no record type names it.
 template <class E>
 struct IsList<std::vector<E>> : std::bool_constant<!std::is_same_v<E, bool>> {};
 
