@@ -85,7 +85,6 @@ private:
     std::vector<Component*> pendingWake_;
     std::vector<GameObject*> doomedObjects_;
     std::vector<Component*> doomedComponents_;
-    bool liveChanged_ = false;
 };
 
 }  // namespace engine
