@@ -15,7 +15,7 @@
 #include "engine/data/TypeSchema.h"
 #include "engine/store/Prefs.h"
 #include "game/core/GameModel.h"
-#include "game/missions/MissionInspector.h"
+#include "game/missions/MissionPrinter.h"
 
 namespace {
 

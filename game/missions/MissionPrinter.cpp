@@ -1,4 +1,4 @@
-#include "game/missions/MissionInspector.h"
+#include "game/missions/MissionPrinter.h"
 
 #include <nlohmann/json.hpp>
 

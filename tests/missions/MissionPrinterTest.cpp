@@ -1,4 +1,4 @@
-#include "game/missions/MissionInspector.h"
+#include "game/missions/MissionPrinter.h"
 
 #include <gtest/gtest.h>
 
@@ -20,12 +20,12 @@ std::vector<nlohmann::json> Lines(const std::string& text) {
     return lines;
 }
 
-class MissionInspectorTest : public ::testing::Test {
+class MissionPrinterTest : public ::testing::Test {
 protected:
     World world;
 };
 
-TEST_F(MissionInspectorTest, WritesOneFreshMissionALineForTheSavedLevel) {
+TEST_F(MissionPrinterTest, WritesOneFreshMissionALineForTheSavedLevel) {
     GameModel::SetLevel(6);
     std::ostringstream out;
     WriteMissions(out, 50);
@@ -52,7 +52,7 @@ TEST_F(MissionInspectorTest, WritesOneFreshMissionALineForTheSavedLevel) {
     EXPECT_EQ(GameModel::Level(), 6);
 }
 
-TEST_F(MissionInspectorTest, TheSameSeedGivesTheSameMissions) {
+TEST_F(MissionPrinterTest, TheSameSeedGivesTheSameMissions) {
     GameModel::SetLevel(4);
     std::ostringstream first, second;
     engine::Random::Seed(99);
