@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/math/SmoothDampStep.h"
 #include "engine/math/Types.h"
 
 namespace engine {
@@ -61,27 +62,10 @@ float MoveTowardsAngle(float current, float target, float maxDelta) {
 
 float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime,
                  float maxSpeed, float deltaTime) {
-    smoothTime = std::max(0.0001f, smoothTime);
-    float omega = 2.0f / smoothTime;
-    float x = omega * deltaTime;
-    float exp = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-
-    float originalTarget = target;
-    float maxChange = maxSpeed * smoothTime;
-    float change = Clamp(current - target, -maxChange, maxChange);
-    target = current - change;
-
-    float temp = (currentVelocity + omega * change) * deltaTime;
-    currentVelocity = (currentVelocity - omega * temp) * exp;
-    float output = target + (change + temp) * exp;
-
-    if ((originalTarget - current > 0.0f) == (output > originalTarget)) {
-        // It would have passed the target: stop on it. (Written as 0 rather than the
-        // (output - target) / deltaTime it equals, which is NaN when deltaTime is 0.)
-        output = originalTarget;
-        currentVelocity = 0.0f;
-    }
-    return output;
+    return SmoothDampStep(
+        current, target, currentVelocity, smoothTime, maxSpeed, deltaTime,
+        [](float change, float maxChange) { return Clamp(change, -maxChange, maxChange); },
+        [](float before, float after) { return (before > 0.0f) == (after > 0.0f); });
 }
 
 float Sign(float value) { return value >= 0.0f ? 1.0f : -1.0f; }

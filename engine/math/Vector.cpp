@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/math/Scalar.h"
+#include "engine/math/SmoothDampStep.h"
 
 namespace engine {
 namespace {
@@ -144,26 +145,8 @@ Vector3 RotateTowards(Vector3 current, Vector3 target, float maxRadiansDelta,
 
 Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& currentVelocity, float smoothTime,
                    float maxSpeed, float deltaTime) {
-    smoothTime = std::max(0.0001f, smoothTime);
-    float omega = 2.0f / smoothTime;
-    float x = omega * deltaTime;
-    float exp = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-
-    Vector3 originalTarget = target;
-    float maxChange = maxSpeed * smoothTime;
-    Vector3 change = ClampMagnitude(current - target, maxChange);
-    target = current - change;
-
-    Vector3 temp = (currentVelocity + omega * change) * deltaTime;
-    currentVelocity = (currentVelocity - omega * temp) * exp;
-    Vector3 output = target + (change + temp) * exp;
-
-    if (Dot(originalTarget - current, output - originalTarget) > 0.0f) {
-        // It would have passed the target: stop on it.
-        output = originalTarget;
-        currentVelocity = Vector3Zero;
-    }
-    return output;
+    return SmoothDampStep(current, target, currentVelocity, smoothTime, maxSpeed, deltaTime, ClampMagnitude,
+                          [](Vector3 before, Vector3 after) { return Dot(before, after) > 0.0f; });
 }
 
 }  // namespace engine
