@@ -37,11 +37,7 @@ const ShaderRegistrar sprite(Shader{
     .cullBackFaces = false,
     .queue = kQueueTransparent,
     .vertexSource = kVertexStage,
-    .fragmentSource = kFragmentInputs + R"(
-uniform vec4 _Color;
-uniform sampler2D _MainTex;
-void main() { o_Color = texture(_MainTex, v_UV) * _Color * v_Color; }
-)",
+    .fragmentSource = shaders::kTintedTextureFragment,
 });
 
 }  // namespace

@@ -58,4 +58,12 @@ in vec4 v_Color;
 out vec4 o_Color;
 )";
 
+// The texture times "_Color" times the vertex colour: the whole of the flat shaders, which differ
+// only in how they blend.
+inline const std::string kTintedTextureFragment = kFragmentInputs + R"(
+uniform vec4 _Color;
+uniform sampler2D _MainTex;
+void main() { o_Color = texture(_MainTex, v_UV) * _Color * v_Color; }
+)";
+
 }  // namespace engine::shaders

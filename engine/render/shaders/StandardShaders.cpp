@@ -42,11 +42,7 @@ const ShaderRegistrar unlit(Shader{
     .name = "Unlit",
     .properties = {{"_Color", T::Color, {1, 1, 1, 1}}, {"_MainTex", T::Texture, {}, "white"}},
     .vertexSource = kVertexStage,
-    .fragmentSource = kFragmentInputs + R"(
-uniform vec4 _Color;
-uniform sampler2D _MainTex;
-void main() { o_Color = texture(_MainTex, v_UV) * _Color * v_Color; }
-)",
+    .fragmentSource = shaders::kTintedTextureFragment,
 });
 
 }  // namespace
