@@ -16,7 +16,7 @@
 #include "engine/data/Resources.h"
 #include "engine/data/SceneManager.h"
 #include "engine/data/ValueWriter.h"
-#include "tests/data/Gadget.h"
+#include "tests/engine/data/Gadget.h"
 
 namespace {
 
