@@ -11,6 +11,7 @@ namespace {
 
 struct RuntimeState {
     std::vector<Scene*> scenes;
+    Scene* active = nullptr;
     std::vector<Subsystem*> subsystems;
     std::unique_ptr<Scheduler> scheduler = std::make_unique<Scheduler>();
     double fixedAccumulator = 0;
@@ -44,7 +45,21 @@ void Runtime::AddScene(Scene* scene) {
     if (std::find(scenes.begin(), scenes.end(), scene) == scenes.end()) scenes.push_back(scene);
 }
 
-void Runtime::RemoveScene(Scene* scene) { std::erase(State().scenes, scene); }
+void Runtime::RemoveScene(Scene* scene) {
+    auto& s = State();
+    std::erase(s.scenes, scene);
+    if (s.active == scene) s.active = nullptr;
+}
+
+Scene* Runtime::ActiveScene() {
+    auto& s = State();
+    if (s.active) return s.active;
+    for (Scene* scene : s.scenes)
+        if (!scene->dormant()) return scene;
+    return nullptr;
+}
+
+void Runtime::SetActiveScene(Scene* scene) { State().active = scene; }
 
 void Runtime::AddSubsystem(Subsystem* subsystem) {
     auto& list = State().subsystems;
@@ -56,6 +71,7 @@ void Runtime::RemoveSubsystem(Subsystem* subsystem) { std::erase(State().subsyst
 void Runtime::Reset() {
     auto& s = State();
     s.scenes.clear();
+    s.active = nullptr;
     s.subsystems.clear();
     s.scheduler = std::make_unique<Scheduler>();
     s.fixedAccumulator = 0;

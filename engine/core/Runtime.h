@@ -29,6 +29,10 @@ public:
     static void AddScene(Scene* scene);
     static void RemoveScene(Scene* scene);
     static const std::vector<Scene*>& Scenes();
+    // The scene the game is playing: the one set (the scene manager's loaded scene), otherwise the
+    // first live scene added; nullptr with none.
+    static Scene* ActiveScene();
+    static void SetActiveScene(Scene* scene);
 
     // Subsystems run in the order they were added.
     static void AddSubsystem(Subsystem* subsystem);
@@ -36,7 +40,8 @@ public:
 
     static Scheduler& scheduler();
 
-    // Back to a fresh process: time, scheduler, no scenes or subsystems (tests).
+    // Back to a fresh process: time, scheduler, no scenes or subsystems (tests). ResetAll (Reset.h)
+    // resets this and every other piece of process-wide engine state.
     static void Reset();
 
 private:

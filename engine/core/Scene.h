@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/SceneServices.h"
+
 namespace engine {
 
 class GameObject;
@@ -35,6 +37,9 @@ public:
     GameObject* Find(std::string_view nameOrPath) const;
     std::vector<GameObject*> FindAll(std::string_view name) const;
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+
+    // What the scene's game finds by type; destroyed with the scene, after its objects.
+    SceneServices& services() { return services_; }
 
     void Destroy(GameObject* object);
     void Destroy(Component* component);
@@ -80,6 +85,7 @@ private:
     bool dormant_;
     int buildIndex_ = -1;
     int batchDepth_ = 0;
+    SceneServices services_;  // before the objects: it outlives them
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> live_;  // in order of adding: the order hooks run in
     std::vector<Component*> pendingWake_;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/core/Reset.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -54,6 +55,7 @@ void Switch() {
     s.active = std::make_unique<Scene>(next.name);
     s.active->SetBuildIndex(BuildList::IndexOf(next.name));
     Runtime::AddScene(s.active.get());
+    Runtime::SetActiveScene(s.active.get());
     Scene::Batch batch(*s.active);
     CloneTrees(next.file.roots, *s.active);
 }
@@ -110,12 +112,7 @@ bool SceneManager::LoadScene(int buildIndex) {
     return LoadScene((*names)[buildIndex]);
 }
 
-Scene* SceneManager::ActiveScene() {
-    if (Scene* s = TheState().active.get()) return s;
-    for (Scene* s : Runtime::Scenes())
-        if (!s->dormant()) return s;
-    return nullptr;
-}
+Scene* SceneManager::ActiveScene() { return Runtime::ActiveScene(); }
 
 std::string SceneManager::ActiveSceneName() {
     Scene* s = ActiveScene();
@@ -130,5 +127,7 @@ void SceneManager::Reset() {
     s.active.reset();
     Runtime::RemoveSubsystem(&s.switcher);
 }
+
+ENGINE_RESET_HOOK(ResetStage::Scenes, &SceneManager::Reset);
 
 }  // namespace engine

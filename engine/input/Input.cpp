@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 
+#include "engine/core/Reset.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
@@ -432,5 +433,7 @@ void Input::Advance(float unscaledSeconds) {
     ApplyTouches(s);
     StepAxes(s, unscaledSeconds);
 }
+
+ENGINE_RESET_HOOK(ResetStage::Systems, &Input::Reset);
 
 }  // namespace engine

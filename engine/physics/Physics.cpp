@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Reset.h"
 #include "engine/core/Log.h"
 #include "engine/math/Math.h"
 #include "engine/physics/BodyRecord.h"
@@ -198,5 +199,7 @@ std::vector<Ref<Collider>> Physics::OverlapSphere(Vector3 position, float radius
 void Physics::SyncTransforms() { PhysicsWorld::Get().SyncTransforms(); }
 
 void Physics::Reset() { PhysicsWorld::Reset(); }
+
+ENGINE_RESET_HOOK(ResetStage::Systems, &Physics::Reset);
 
 }  // namespace engine

@@ -1,14 +1,13 @@
 #include "tests/support/World.h"
 
 #include "engine/core/Random.h"
+#include "engine/core/Reset.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
-#include "engine/physics/Physics.h"
 #include "engine/store/Prefs.h"
 
 World::World(std::uint32_t seed, double frameSeconds) : frameSeconds_(frameSeconds) {
-    engine::Runtime::Reset();
-    engine::Physics::Reset();
+    engine::ResetAll();
     engine::Random::Seed(seed);
     engine::Prefs::OpenInMemory();
     engine::Log::SetConsole(false);
@@ -19,7 +18,7 @@ World::World(std::uint32_t seed, double frameSeconds) : frameSeconds_(frameSecon
 
 World::~World() {
     scene_.reset();
-    engine::Runtime::Reset();
+    engine::ResetAll();
     engine::Random::ClearScript();
     engine::Log::StopCapture();
 }
