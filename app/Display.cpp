@@ -72,7 +72,7 @@ long long RunFrames(const Options& options, engine::RunOptions run) {
         engine::Log::Error("Cannot take a screenshot without a window");
         return -1;
     }
-    const long long total = options.frames > 0 ? options.frames : 1;
+    const long long total = options.frames > 0 ? options.frames : kScreenshotFrames;
     run.maxFrames = total - 1;
     long long frames = total > 1 ? engine::Application::Run(run) : 0;
     engine::Window::RequestScreenshot(options.screenshot);

@@ -1,5 +1,6 @@
 #pragma once
-// The command line of the game.
+// The command line of the game. Every number must be finite and inside its bounds, every name
+// non-empty; a refused value is one line naming the option and the bounds in words, exit code 2.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -7,6 +8,10 @@
 namespace CLI {
 class App;
 }
+
+// Frames a screenshot runs when --frames is not given: two seconds of play, long enough for the
+// camera to settle behind the ship.
+inline constexpr long long kScreenshotFrames = 120;
 
 struct Options {
     bool headless = false;
@@ -23,7 +28,7 @@ struct Options {
     int width = 1280;
     int height = 720;
     std::string screenshot;  // a PNG of the last frame, then exit
-    long long frames = 0;    // frames to run, then exit (0: no limit)
+    long long frames = 0;    // frames to run, then exit (0: no limit; kScreenshotFrames for a screenshot)
 };
 
 void DescribeOptions(CLI::App& cli, Options& options);

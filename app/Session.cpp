@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/data/BuildList.h"
 #include "engine/data/Resources.h"
 #include "engine/data/SceneManager.h"
 #include "engine/data/TypeSchema.h"
@@ -59,6 +60,13 @@ int RunSession(const Options& options) {
     const auto content = FindContentFolder(options.content);
     if (!content) return 1;
     engine::Resources::SetRoot(*content);
+    // The scene list names every scene a menu can switch to: a broken one must stop the game now,
+    // not at the first switch.
+    std::string buildListError;
+    if (!engine::BuildList::Read(buildListError)) {
+        engine::Log::Error("Cannot load " + buildListError);
+        return 1;
+    }
     if (!OpenStore(options)) return 1;
     if (options.level) GameModel::SetLevel(*options.level);
     OpenDisplay(options);

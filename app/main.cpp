@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
     } catch (const CLI::CallForVersion& e) {
         return cli.exit(e);
     } catch (const CLI::ParseError& e) {
-        std::fprintf(stderr, "fleetline: %s\nRun 'fleetline --help' for the options.\n", e.what());
+        std::fprintf(stderr, "fleetline: %s (fleetline --help lists the options)\n", e.what());
         return 2;
     }
     return RunSession(options);

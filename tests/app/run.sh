@@ -60,6 +60,14 @@ check missing-scene 1 "$game" --headless --content "$content" --scene Nope --sec
 expect_output missing-scene "Cannot load scenes/Nope.json: no such file"
 check not-content 1 "$game" --headless --content "$work/empty" --seconds 1 --save-dir "$work/save"
 expect_output not-content "Not a content folder (no scenes/build.json): $work/empty"
+cp -r "$content" "$work/badlist"
+echo '{"scenes": ["Arena", ' >"$work/badlist/scenes/build.json"
+check truncated-build-list 1 "$game" --headless --content "$work/badlist" --scene Arena --seconds 1 --save-dir "$work/save"
+expect_output truncated-build-list "Cannot load scenes/build.json: not valid JSON"
+expect_one_error truncated-build-list
+check seconds-nan 2 "$game" --headless --seconds nan --save-dir "$work/save"
+expect_output seconds-nan 'fleetline: --seconds: must be a number of seconds, 0 or more, not "nan"'
+[ "$(wc -l <"$work/out")" -eq 1 ] || { echo "FAIL seconds-nan: more than one line"; failures=$((failures + 1)); }
 check describe-types 0 "$game" --describe-types && expect_output describe-types '"type": "Vehicle"'
 
 # The shipped fighter and pilot templates, spawned and boarded in a scene of their own.

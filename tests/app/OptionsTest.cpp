@@ -1,0 +1,68 @@
+// The command line refuses what cannot be meant, in words a player reads.
+#include <gtest/gtest.h>
+
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/Options.h"
+
+namespace {
+
+struct OptionCase {
+    std::vector<std::string> args;
+    const char* error;  // empty when accepted
+};
+
+std::string ParseError(std::vector<std::string> args, Options& options) {
+    CLI::App cli{"test"};
+    DescribeOptions(cli, options);
+    // CLI11 takes a vector of arguments last first.
+    std::reverse(args.begin(), args.end());
+    try {
+        cli.parse(args);
+    } catch (const CLI::ParseError& e) {
+        return e.what();
+    }
+    return {};
+}
+
+class CommandLine : public ::testing::TestWithParam<OptionCase> {};
+
+}  // namespace
+
+TEST_P(CommandLine, RefusesWhatCannotBeMeantInWords) {
+    Options options;
+    EXPECT_EQ(ParseError(GetParam().args, options), GetParam().error) << GetParam().args.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CommandLine,
+    ::testing::Values(
+        OptionCase{{"--headless", "--seconds", "5"}, ""}, OptionCase{{"--seconds", "0"}, ""}, OptionCase{{"--seconds", "2.5"}, ""},
+        OptionCase{{"--seconds", "nan"}, "--seconds: must be a number of seconds, 0 or more, not \"nan\""},
+        OptionCase{{"--seconds", "inf"}, "--seconds: must be a number of seconds, 0 or more, not \"inf\""},
+        OptionCase{{"--seconds", "-inf"}, "--seconds: must be a number of seconds, 0 or more, not \"-inf\""},
+        OptionCase{{"--seconds", "-5"}, "--seconds: must be a number of seconds, 0 or more, not \"-5\""},
+        OptionCase{{"--seconds", "1e999"}, "--seconds: must be a number of seconds, 0 or more, not \"1e999\""},
+        OptionCase{{"--seconds", "5s"}, "--seconds: must be a number of seconds, 0 or more, not \"5s\""},
+        OptionCase{{"--level", "1"}, ""}, OptionCase{{"--level", "0"}, "--level: must be a whole number 1 or more, not \"0\""},
+        OptionCase{{"--level", "2.5"}, "--level: must be a whole number 1 or more, not \"2.5\""},
+        OptionCase{{"--frames", "0"}, "--frames: must be a whole number 1 or more, not \"0\""},
+        OptionCase{{"--width", "63"}, "--width: must be a whole number from 64 to 16384, not \"63\""},
+        OptionCase{{"--height", "99999"}, "--height: must be a whole number from 64 to 16384, not \"99999\""},
+        OptionCase{{"--seed", "-1"}, "--seed: must be a whole number from 0 to 4294967295, not \"-1\""},
+        OptionCase{{"--print-missions", "0"}, "--print-missions: must be a whole number from 1 to 100000, not \"0\""},
+        OptionCase{{"--screenshot", ""}, "--screenshot: must not be empty"},
+        OptionCase{{"--scene", ""}, "--scene: must not be empty"},
+        OptionCase{{"--save-dir", ""}, "--save-dir: must not be empty"},
+        OptionCase{{"--content", ""}, "--content: must not be empty"}));
+
+TEST(CommandLine, AScreenshotWithoutFramesRunsTheDefaultCount) {
+    Options options;
+    ASSERT_EQ(ParseError({"--screenshot", "/tmp/x.png"}, options), "");
+    EXPECT_EQ(options.frames, 0);
+    EXPECT_GT(kScreenshotFrames, 1);
+}
