@@ -2,35 +2,51 @@
 
 #include <algorithm>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/data/ContentPath.h"
+#include "engine/data/JsonText.h"
 #include "engine/data/Resources.h"
 
 namespace engine {
+namespace {
 
-std::optional<std::vector<std::string>> BuildList::Read(std::string& error) {
-    const std::filesystem::path file = Resources::Root() / "scenes" / "build.json";
-    std::optional<std::string> text = ReadContentText(file);
-    if (!text) {
-        error = "scenes/build.json: no such file";
-        return std::nullopt;
-    }
-    const nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
-    auto scenes = doc.is_object() ? doc.find("scenes") : doc.end();
-    if (!doc.is_object() || scenes == doc.end() || !scenes->is_array()) {
-        error = "scenes/build.json: expected {\"scenes\": [names]}";
-        return std::nullopt;
-    }
+constexpr const char* kFile = "scenes/build.json";
+
+std::vector<std::string> ReadNames(const std::string& text) {
+    const Where where{kFile, {}, {}};
+    const Json doc = ParseJsonText(text, where);
+    const char* shape = "expected {\"scenes\": [names]}";
+    if (!doc.is_object()) throw LoadError(where, shape);
+    for (const auto& [key, value] : doc.items())
+        if (key != "scenes") throw LoadError(where.AtField(key), "not a build list key (scenes)");
+    auto scenes = doc.find("scenes");
+    if (scenes == doc.end() || !scenes->is_array()) throw LoadError(where, shape);
     std::vector<std::string> names;
-    for (const auto& name : *scenes) {
-        if (!name.is_string()) {
-            error = "scenes/build.json: scene names must be strings, got " + name.dump();
-            return std::nullopt;
-        }
+    for (size_t i = 0; i < scenes->size(); ++i) {
+        const Where at = where.AtField("scenes[" + std::to_string(i) + "]");
+        const Json& name = (*scenes)[i];
+        if (!name.is_string() || name.get_ref<const std::string&>().empty())
+            throw LoadError(at, "expected a scene name, got " + name.dump());
+        if (std::find(names.begin(), names.end(), name.get<std::string>()) != names.end())
+            throw LoadError(at, "the scene " + name.dump() + " is listed twice");
         names.push_back(name.get<std::string>());
     }
     return names;
+}
+
+}  // namespace
+
+std::optional<std::vector<std::string>> BuildList::Read(std::string& error) {
+    std::optional<std::string> text = ReadContentText(Resources::Root() / kFile);
+    if (!text) {
+        error = std::string(kFile) + ": no such file";
+        return std::nullopt;
+    }
+    try {
+        return ReadNames(*text);
+    } catch (const LoadError& e) {
+        error = e.what();
+        return std::nullopt;
+    }
 }
 
 int BuildList::IndexOf(std::string_view scene) {

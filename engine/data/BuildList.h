@@ -13,7 +13,8 @@ namespace engine {
 
 class BuildList {
 public:
-    // Nothing, and the reason in `error`, when the file is missing or malformed.
+    // Nothing, and the reason in `error`, when the file is missing or malformed in any part: not
+    // JSON, a key other than "scenes", a name that is not a non-empty string, a name listed twice.
     static std::optional<std::vector<std::string>> Read(std::string& error);
     // -1 when the scene is not listed (or there is no list).
     static int IndexOf(std::string_view scene);

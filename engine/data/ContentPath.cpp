@@ -42,6 +42,7 @@ ContentFile ResolveContentPath(const std::filesystem::path& root, std::string_vi
     std::error_code ec;
     const auto realRoot = std::filesystem::weakly_canonical(root, ec);
     const auto realFile = ec ? file : std::filesystem::weakly_canonical(file, ec);
+    if (ec == std::errc::too_many_symbolic_link_levels) return {{}, "runs into a loop of links"};
     if (ec || !Inside(realRoot, realFile)) return {{}, "leaves the content folder"};
     return {file, {}};
 }

@@ -12,7 +12,7 @@ namespace engine {
 
 struct ContentFile {
     std::filesystem::path file;  // empty when refused
-    std::string problem;         // why, when refused: "leaves the content folder"
+    std::string problem;         // why, when refused: "leaves the content folder", "runs into a loop of links"
 };
 
 ContentFile ResolveContentPath(const std::filesystem::path& root, std::string_view resourcePath,

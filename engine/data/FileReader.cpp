@@ -1,13 +1,13 @@
 #include "engine/data/FileReader.h"
 
 #include <algorithm>
-#include <set>
 
 #include "engine/core/ComponentType.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/data/CloneTree.h"
 #include "engine/data/DataListeners.h"
+#include "engine/data/JsonText.h"
 #include "engine/data/ResourceRequests.h"
 #include "engine/data/ValueReader.h"
 
@@ -19,8 +19,6 @@ const std::vector<std::string> kObjectKeys = {"name",      "extends",    "active
 const std::vector<std::string> kComponentKeys = {"type", "enabled", "fields"};
 const std::vector<std::string> kTransformKeys = {"position", "rotation", "scale"};
 const std::vector<std::string> kListenerKeys = {"object", "component", "method", "argument"};
-
-struct TooDeep {};
 
 std::string Join(const std::vector<std::string>& names) {
     std::string out;
@@ -55,23 +53,6 @@ const std::string& RequireString(const Json& value, const Where& where) {
     return value.get_ref<const std::string&>();
 }
 
-Json Parse(std::string_view text, const Where& where) {
-    if (text.size() > kMaxFileBytes) throw LoadError(where, "is larger than " + std::to_string(kMaxFileBytes) + " bytes");
-    try {
-        return Json::parse(text.begin(), text.end(), [](int depth, Json::parse_event_t, Json&) {
-            if (depth > kMaxJsonDepth) throw TooDeep{};
-            return true;
-        });
-    } catch (const Json::exception& e) {  // a syntax error, or a number too large for a double
-        std::string message = e.what();
-        // Drop the library's "[json.exception.parse_error.101] " tag.
-        if (auto close = message.find("] "); close != std::string::npos) message = message.substr(close + 2);
-        throw LoadError(where, "not valid JSON: " + message);
-    } catch (const TooDeep&) {
-        throw LoadError(where, "nests deeper than " + std::to_string(kMaxJsonDepth) + " levels");
-    }
-}
-
 std::string ArgKindText(MethodArgKind kind) {
     switch (kind) {
         case MethodArgKind::None: return "no argument";
@@ -96,7 +77,7 @@ public:
     Reader(const std::string& file, FileKind kind) : file_{file, {}, {}}, kind_(kind) {}
 
     LoadedFile Read(std::string_view text, const std::string& rootName) {
-        const Json doc = Parse(text, file_);
+        const Json doc = ParseJsonText(text, file_);
         scene_ = std::make_unique<Scene>(file_.file, true);
         if (kind_ == FileKind::Template) {
             if (!doc.is_object()) throw LoadError(file_, "expected a template object, got " + JsonKind(doc));

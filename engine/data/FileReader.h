@@ -28,9 +28,8 @@ struct LoadedFile {
 LoadedFile ReadFile(const std::string& file, std::string_view text, FileKind kind, const std::string& rootName);
 
 // Limits that keep any input, however hostile, from exhausting the stack or memory.
-inline constexpr int kMaxJsonDepth = 128;
+// (The JSON itself is bounded by JsonText.h.)
 inline constexpr int kMaxObjectDepth = 32;
 inline constexpr size_t kMaxObjectsPerFile = 20000;
-inline constexpr size_t kMaxFileBytes = 16 << 20;
 
 }  // namespace engine

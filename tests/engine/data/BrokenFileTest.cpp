@@ -173,6 +173,17 @@ std::vector<Broken> Cases() {
         {"objects nested too deep", {{"scenes/Broken.json", Nested(40)}}, "scene",
          kFile + "object \"" + deepPath + "\": objects nest deeper than 32 levels"},
         {"template path out of the folder", {}, "../Parts/Gun", "Resource path \"../Parts/Gun\" leaves the content folder"},
+        {"objects twice", {{"scenes/Broken.json", R"({"objects": [{"name": "A"}], "objects": []})"}}, "scene",
+         kFile + "the key \"objects\" appears twice in one object"},
+        {"extends twice",
+         {{"Parts/A.json", "{}"}, {"scenes/Broken.json", Scene(R"({"extends": "Parts/A", "extends": "Parts/A"})")}},
+         "scene", kFile + "the key \"extends\" appears twice in one object"},
+        {"a field twice", {{"scenes/Broken.json", ShipGadget(R"("speed": 1, "speed": 2)")}}, "scene",
+         kFile + "the key \"speed\" appears twice in one object"},
+        {"null components", {{"scenes/Broken.json", Scene(Ship(R"("components": null)"))}}, "scene",
+         kShip + "\"components\": expected a list, got null"},
+        {"null children", {{"scenes/Broken.json", Scene(Ship(R"("children": null)"))}}, "scene",
+         kShip + "\"children\": expected a list, got null"},
     };
 }
 

@@ -52,6 +52,18 @@ TEST(ContentPaths, RefuseALinkOutOfTheFolder) {
     std::filesystem::remove_all(base);
 }
 
+TEST(ContentPaths, CallALoopOfLinksALoop) {
+    const auto base = std::filesystem::temp_directory_path() / "fleetline-link-loop";
+    std::filesystem::remove_all(base);
+    std::filesystem::create_directories(base / "content");
+    std::filesystem::create_directory_symlink(base / "content" / "B", base / "content" / "A");
+    std::filesystem::create_directory_symlink(base / "content" / "A", base / "content" / "B");
+    std::filesystem::create_symlink("Self.json", base / "content" / "Self.json");
+    EXPECT_EQ(engine::ResolveContentPath(base / "content", "A/Enemy", ".json").problem, "runs into a loop of links");
+    EXPECT_EQ(engine::ResolveContentPath(base / "content", "Self", ".json").problem, "runs into a loop of links");
+    std::filesystem::remove_all(base);
+}
+
 TEST(ContentPaths, RefuseANulCharacter) {
     using namespace std::string_view_literals;
     EXPECT_EQ(engine::ResolveContentPath("/tmp", "a\0/../../etc"sv, ".json").problem, "contains a NUL character");

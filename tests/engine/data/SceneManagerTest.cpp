@@ -1,6 +1,7 @@
 // Switching scenes: by name or build index, at the end of the frame, with statics kept.
 #include <gtest/gtest.h>
 
+#include "engine/data/BuildList.h"
 #include "engine/data/SceneManager.h"
 #include "tests/engine/data/DataFixture.h"
 #include "tests/engine/data/Witness.h"
@@ -86,3 +87,47 @@ TEST_F(SceneManagerTest, StaticStateOutlivesTheScenes) {
     EXPECT_FALSE(keeper);  // the first scene's objects are gone...
     EXPECT_EQ(Journal().front(), "first.Awake");  // ...what they wrote into static state is not
 }
+
+namespace {
+
+struct BuildListCase {
+    const char* name;
+    const char* text;
+    const char* error;
+};
+
+class BuildListFile : public DataTest, public ::testing::WithParamInterface<BuildListCase> {};
+
+}  // namespace
+
+TEST_P(BuildListFile, FailsWholeWhenAnyPartIsWrong) {
+    content.Write("scenes/build.json", GetParam().text);
+    std::string error;
+    EXPECT_FALSE(engine::BuildList::Read(error));
+    EXPECT_EQ(error, GetParam().error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BuildListFile,
+    ::testing::Values(
+        BuildListCase{"truncated", R"({"scenes": ["Boot", )",
+                      "scenes/build.json: not valid JSON: parse error at line 1, column 21: syntax error while parsing "
+                      "value - unexpected end of input; expected '[', '{', or a literal"},
+        BuildListCase{"a list", R"(["Boot"])", "scenes/build.json: expected {\"scenes\": [names]}"},
+        BuildListCase{"scenes not a list", R"({"scenes": "Boot"})", "scenes/build.json: expected {\"scenes\": [names]}"},
+        BuildListCase{"a name not a string", R"({"scenes": ["Boot", 3]})",
+                      "scenes/build.json: field \"scenes[1]\": expected a scene name, got 3"},
+        BuildListCase{"an empty name", R"({"scenes": [""]})",
+                      "scenes/build.json: field \"scenes[0]\": expected a scene name, got \"\""},
+        BuildListCase{"a name twice", R"({"scenes": ["Boot", "Boot"]})",
+                      "scenes/build.json: field \"scenes[1]\": the scene \"Boot\" is listed twice"},
+        BuildListCase{"scenes twice", R"({"scenes": ["Boot"], "scenes": []})",
+                      "scenes/build.json: the key \"scenes\" appears twice in one object"},
+        BuildListCase{"an unknown key", R"({"scenes": [], "scene": []})",
+                      "scenes/build.json: field \"scene\": not a build list key (scenes)"}),
+    [](const auto& info) {
+        std::string name = info.param.name;
+        for (char& ch : name)
+            if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        return name;
+    });
