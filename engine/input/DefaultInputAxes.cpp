@@ -47,12 +47,15 @@ std::vector<InputAxis> DefaultInputAxes() {
         Keys("Horizontal", KeyCode::LeftArrow, KeyCode::RightArrow, KeyCode::A, KeyCode::D),
         Keys("Vertical", KeyCode::DownArrow, KeyCode::UpArrow, KeyCode::S, KeyCode::W),
         // Positive roll banks to the left in the left-handed frame, so Q is the positive key.
-        Keys("Roll", KeyCode::E, KeyCode::Q, KeyCode::JoystickButton5, KeyCode::JoystickButton4),
+        Keys("Roll", KeyCode::E, KeyCode::Q, KeyCode::None, KeyCode::None),
         Keys("Strafe Vertical", KeyCode::Keypad2, KeyCode::Keypad8, KeyCode::End, KeyCode::Home),
         Keys("Strafe Horizontal", KeyCode::Keypad4, KeyCode::Keypad6, KeyCode::Delete, KeyCode::PageDown),
+        // The pad's left and right.
+        Keys("Strafe Horizontal", KeyCode::JoystickButton12, KeyCode::JoystickButton13, KeyCode::None, KeyCode::None),
         Stick("Horizontal", SDL_CONTROLLER_AXIS_LEFTX, false),
         Stick("Vertical", SDL_CONTROLLER_AXIS_LEFTY, true),
-        Stick("Strafe Horizontal", SDL_CONTROLLER_AXIS_RIGHTX, false),
+        // Pushed right the ship banks right, the negative way.
+        Stick("Roll", SDL_CONTROLLER_AXIS_RIGHTX, true),
         Stick("Strafe Vertical", SDL_CONTROLLER_AXIS_RIGHTY, true),
         Mouse("Mouse X", AxisSource::MouseX),
         Mouse("Mouse Y", AxisSource::MouseY),

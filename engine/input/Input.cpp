@@ -45,6 +45,9 @@ struct InputState {
 
     Vector2 mousePosition{0, 0};
     Vector2 pendingMousePosition{0, 0};
+    // Until the pointer first reports, its position is a made-up corner, not a place.
+    bool mousePositionKnown = false;
+    bool pendingMousePositionKnown = false;
     Vector2 mouseDelta{0, 0};
     Vector2 pendingMouseDelta{0, 0};
     Vector2 scroll{0, 0};
@@ -98,6 +101,7 @@ void ApplyButtons(InputState& s) {
 
 void ApplyPointer(InputState& s) {
     s.mousePosition = s.pendingMousePosition;
+    s.mousePositionKnown = s.pendingMousePositionKnown;
     s.mouseDelta = s.pendingMouseDelta;
     s.scroll = s.pendingScroll;
     s.pendingMouseDelta = {0, 0};
@@ -238,6 +242,7 @@ void OnKey(const SDL_KeyboardEvent& e) {
 void OnMouseMotion(const SDL_MouseMotionEvent& e) {
     auto& s = State();
     s.pendingMousePosition = FromTopLeft(e.windowID, e.x, e.y);
+    s.pendingMousePositionKnown = true;
     s.pendingMouseDelta += Vector2(static_cast<float>(e.xrel), -static_cast<float>(e.yrel));
 }
 
@@ -245,6 +250,7 @@ void OnMouseButton(const SDL_MouseButtonEvent& e) {
     const int button = MouseButtonFromSdl(e.button);
     if (button < 0) return;
     State().pendingMousePosition = FromTopLeft(e.windowID, e.x, e.y);
+    State().pendingMousePositionKnown = true;
     QueueButton(MouseCode(button), e.type == SDL_MOUSEBUTTONDOWN);
 }
 
@@ -307,6 +313,7 @@ bool Input::GetMouseButton(int button) { return ValidMouseButton(button) && Stat
 bool Input::GetMouseButtonDown(int button) { return ValidMouseButton(button) && State().down[MouseCode(button)]; }
 bool Input::GetMouseButtonUp(int button) { return ValidMouseButton(button) && State().up[MouseCode(button)]; }
 Vector2 Input::mousePosition() { return State().mousePosition; }
+bool Input::mousePositionKnown() { return State().mousePositionKnown; }
 Vector2 Input::mouseScrollDelta() { return State().scroll; }
 
 float Input::GetAxis(std::string_view name) { return ReadAxis(name, false); }
@@ -397,6 +404,7 @@ void Input::InjectMousePosition(Vector2 position) {
     auto& s = State();
     s.pendingMouseDelta += position - s.pendingMousePosition;
     s.pendingMousePosition = position;
+    s.pendingMousePositionKnown = true;
 }
 
 void Input::InjectMouseMotion(Vector2 delta) { State().pendingMouseDelta += delta; }

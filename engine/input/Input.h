@@ -32,7 +32,9 @@ public:
     static bool GetMouseButton(int button);
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButtonUp(int button);
+    // (0, 0) until the pointer first reports a position (motion, a click or an injected move).
     static Vector2 mousePosition();
+    static bool mousePositionKnown();
     static Vector2 mouseScrollDelta();
 
     // A named axis: the entry pushed furthest, plus its virtual value. An axis that is neither set

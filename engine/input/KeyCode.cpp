@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string>
+
+#include "engine/core/EnumType.h"
 
 namespace engine {
 namespace {
@@ -176,6 +179,16 @@ constexpr KeyName kNames[] = {
     {KeyCode::JoystickButton17, "JoystickButton17"},
     {KeyCode::JoystickButton18, "JoystickButton18"},
     {KeyCode::JoystickButton19, "JoystickButton19"},};
+
+// Data names keys as the controls menu prints them ("Tab", "Mouse0").
+const bool registered = [] {
+    EnumType type;
+    type.name = "KeyCode";
+    type.type = typeid(KeyCode);
+    for (const auto& entry : kNames) type.values.emplace_back(std::string(entry.name), static_cast<long long>(entry.key));
+    EnumRegistry::Add(std::move(type));
+    return true;
+}();
 
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {

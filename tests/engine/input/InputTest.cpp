@@ -74,9 +74,13 @@ TEST(Input, MouseButtonsAreKeysToo) {
 
 TEST(Input, PointerPositionAndScrollApplyAtTheFrame) {
     InputWorld w;
+    w.Frames(1);
+    EXPECT_FALSE(Input::mousePositionKnown());
     Input::InjectMousePosition({640, 360});
     Input::InjectScroll({0, -1});
+    EXPECT_FALSE(Input::mousePositionKnown()) << "not before the frame";
     w.Frames(1);
+    EXPECT_TRUE(Input::mousePositionKnown());
     EXPECT_EQ(Input::mousePosition(), Vector2(640, 360));
     EXPECT_EQ(Input::mouseScrollDelta(), Vector2(0, -1));
     w.Frames(1);
@@ -137,7 +141,6 @@ TEST(Input, ControllerButtonsReadAsJoystickButtons) {
     Input::ProcessEvent(e);
     w.Frames(1);
     EXPECT_TRUE(Input::GetKeyDown(KeyCode::JoystickButton5));
-    EXPECT_EQ(Input::GetAxisRaw("Roll"), -1);
 }
 
 TEST(Input, TouchesBeginMoveStandStillEndAndFreeTheirFingerId) {

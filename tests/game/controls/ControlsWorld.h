@@ -1,13 +1,13 @@
 #pragma once
 // A world whose frames run the input subsystem, with fresh input state on both sides, and helpers
-// that build fighters, other vehicles and pilots flying them with the stand-in flight input.
+// that build fighters, other vehicles and pilots flying them with the player flight controls.
 #include <string>
 
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/controls/StandInFlightInput.h"
+#include "game/controls/PlayerSpaceVehicleFlightControls.h"
 #include "game/core/GameAgent.h"
 #include "game/core/GameAgentManager.h"
 #include "game/core/Vehicle.h"
@@ -23,7 +23,7 @@ using Ostra::Fleetline::VehicleEngines3D;
 
 struct Pilot {
     GameAgent* agent = nullptr;
-    StandInFlightInput* input = nullptr;
+    Ostra::Fleetline::PlayerSpaceVehicleFlightControls* input = nullptr;
 };
 
 struct ControlsWorld : World {
@@ -47,7 +47,7 @@ struct ControlsWorld : World {
         engine::Scene::Batch batch(scene());
         engine::GameObject* object = Create(name);
         Pilot pilot;
-        pilot.input = object->AddComponent<StandInFlightInput>();
+        pilot.input = object->AddComponent<Ostra::Fleetline::PlayerSpaceVehicleFlightControls>();
         pilot.agent = object->AddComponent<GameAgent>();
         return pilot;
     }

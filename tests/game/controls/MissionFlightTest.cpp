@@ -1,5 +1,5 @@
 // The shipped mission scene, flown headless: the player's agent boards its fighter from the data,
-// the stand-in input takes it, full throttle brings it to the engines' top speed, the chase camera
+// the flight controls take it, full throttle brings it to the engines' top speed, the chase camera
 // rides behind it and the status line reads the waypoint and the speed.
 #include <gtest/gtest.h>
 
@@ -47,14 +47,14 @@ protected:
     engine::GameObject* agent = nullptr;
 };
 
-TEST_F(MissionFlightTest, ThePlayersAgentBoardsItsFighterAndTheStandInInputTakesIt) {
+TEST_F(MissionFlightTest, ThePlayersAgentBoardsItsFighterAndTheFlightControlsTakeIt) {
     ASSERT_TRUE(ship && agent);
     const auto* pilot = agent->GetComponent<GameAgent>();
     EXPECT_EQ(pilot->Vehicle(), ship->GetComponent<Vehicle>());
-    const auto* input = agent->GetComponent<StandInFlightInput>();
+    const auto* input = agent->GetComponent<Ostra::Fleetline::PlayerSpaceVehicleFlightControls>();
     ASSERT_NE(input, nullptr);
     EXPECT_TRUE(input->InputActive());
-    EXPECT_EQ(input->BoundEngines(), ship->GetComponent<Ostra::Fleetline::Engines>());
+    EXPECT_EQ(input->spaceVehicleEngines.get(), ship->GetComponent<Ostra::Fleetline::Engines>());
     EXPECT_FALSE(world.Logged("No compatible input scripts found for the PlayerShip vehicle in the PlayerAgent Game "
                               "Agent's hierarchy. Please add one or more to control vehicle functionality."));
 }
@@ -62,7 +62,7 @@ TEST_F(MissionFlightTest, ThePlayersAgentBoardsItsFighterAndTheStandInInputTakes
 TEST_F(MissionFlightTest, FullThrottleBringsTheFighterToAHundredUnitsASecond) {
     ASSERT_TRUE(ship);
     const Vector3 start = ship->transform()->position();
-    engine::Input::InjectKey(engine::KeyCode::W, true);
+    engine::Input::InjectKey(engine::KeyCode::Z, true);
     world.Advance(5.0);
     EXPECT_NEAR(ForwardSpeed(), 100.0f, 0.5f);
     EXPECT_GT(glm::distance(ship->transform()->position(), start), 350.0f);
@@ -74,16 +74,16 @@ TEST_F(MissionFlightTest, ReleasedToIdleItCoastsToTheDataCruiseAndBoostGoesPastT
     ASSERT_TRUE(ship);
     world.Advance(3.0);
     EXPECT_NEAR(ForwardSpeed(), 30.0f, 0.5f);
-    engine::Input::InjectKey(engine::KeyCode::LeftShift, true);
+    engine::Input::InjectKey(engine::KeyCode::Tab, true);
     world.Advance(3.0);
     EXPECT_NEAR(ForwardSpeed(), 200.0f, 1.0f);
 }
 
 TEST_F(MissionFlightTest, TheCameraRidesBehindTheShipAndTheStatusLineReadsTheWaypoint) {
     ASSERT_TRUE(ship);
-    engine::Input::InjectKey(engine::KeyCode::D, true);
+    engine::Input::InjectMousePosition({900, 360});
     world.Advance(1.0);
-    engine::Input::InjectKey(engine::KeyCode::D, false);
+    engine::Input::InjectMousePosition({640, 360});
     world.Advance(3.0);
     const engine::Transform* camera = engine::SceneManager::ActiveScene()->Find("VehicleCamera/Main Camera")->transform();
     const Vector3 behind = ship->transform()->TransformPoint({0, 3, -15});
