@@ -31,6 +31,18 @@ void RegisterInstance(T* component) {
         scene->services().Get<InstanceSlot<T>>().instance = component;
 }
 
+// For the one-per-scene managers: `component` becomes its scene's T unless another live T already
+// is; false then, and the caller goes (it destroys its own object).
+template <class T>
+bool ClaimInstance(T* component) {
+    Scene* scene = component ? component->scene() : nullptr;
+    if (!scene) return false;
+    auto& slot = scene->services().Get<InstanceSlot<T>>();
+    if (slot.instance && slot.instance.get() != component) return false;
+    slot.instance = component;
+    return true;
+}
+
 // Clears the registration if `component` is still its scene's T.
 template <class T>
 void UnregisterInstance(T* component) {

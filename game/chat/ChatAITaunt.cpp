@@ -35,7 +35,7 @@ bool ChatAITaunt::PlayerInRange() const {
 }
 
 void ChatAITaunt::Taunt() {
-    ChatWindow* window = ChatWindow::Instance.get();
+    ChatWindow* window = ChatWindow::Instance();
     // Without a window the pilot keeps the line until there is one to say it in.
     if (!window) return;
     if (_isEnemy)

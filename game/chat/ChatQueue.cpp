@@ -7,13 +7,11 @@
 
 ENGINE_COMPONENT(ChatQueue, engine::Component) {}
 
-engine::Ref<ChatQueue> ChatQueue::Instance;
-
-void ChatQueue::Start() { Instance = this; }
+void ChatQueue::Start() { engine::RegisterInstance(this); }
 
 void ChatQueue::AddChat(const std::string& text, int team, int time, int delayTime) {
     if (team == ChatSpeaker::Commander) engine::Log::Info("MESSAGE=" + text);
-    ChatWindow* window = ChatWindow::Instance.get();
+    ChatWindow* window = ChatWindow::Instance();
     if (!window) {
         engine::Log::Warning("No chat window to show: " + text);
         return;

@@ -4,11 +4,12 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "engine/core/Ref.h"
+#include "engine/core/Services.h"
 
 class ChatQueue : public engine::Component {
 public:
-    static engine::Ref<ChatQueue> Instance;
+    // The active scene's queue, the one started last; nullptr without one.
+    static ChatQueue* Instance() { return engine::ActiveInstance<ChatQueue>(); }
 
     // The same request as ChatWindow::ShowMessage: text, speaker, seconds shown, delay in seconds.
     void AddChat(const std::string& text, int team, int time, int delayTime);

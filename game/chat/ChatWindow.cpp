@@ -13,10 +13,8 @@ ENGINE_COMPONENT(ChatWindow, engine::Component) {
     t.Field("_stickmanVisuals", &ChatWindow::_stickmanVisuals);
 }
 
-engine::Ref<ChatWindow> ChatWindow::Instance;
-
 void ChatWindow::OnEnable() {
-    Instance = this;
+    engine::RegisterInstance(this);
     DisableWindow();
 }
 

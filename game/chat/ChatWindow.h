@@ -11,12 +11,14 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Services.h"
 #include "engine/math/Types.h"
 #include "game/chat/ChatStickmanVisuals.h"
 
 class ChatWindow : public engine::Component {
 public:
-    static engine::Ref<ChatWindow> Instance;
+    // The active scene's window, the one enabled last; nullptr without one.
+    static ChatWindow* Instance() { return engine::ActiveInstance<ChatWindow>(); }
 
     // teamColor is a ChatSpeaker; both times are whole seconds. A delay of 0 shows the message on
     // the next timer tick.

@@ -3,18 +3,20 @@
 // enemy fighters the current waypoint still has. The mission layer builds on the chat, not the
 // other way round, so the mission reports here (its player tracker and its controller, when they
 // start) instead of the chat reaching up into it. Both read as absent once their source is gone.
+//
+// The links are a service of the reporting component's scene; the static names read the active
+// scene's, so a new mission scene starts with none.
 #include <functional>
 
+#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 
 class MissionLink {
 public:
-    MissionLink() = delete;
-
     // The player's ship, or nullptr while there is none.
-    static engine::Transform* Player() { return _player.get(); }
-    static void SetPlayer(engine::Transform* player) { _player = player; }
+    static engine::Transform* Player();
+    static void SetPlayer(engine::Transform* player);
 
     // Active enemy fighters of the current waypoint; 0 while no mission counts them.
     static int CurrentEnemyCount();
@@ -22,7 +24,7 @@ public:
     static void SetEnemyCounter(engine::Component* owner, std::function<int()> count);
 
 private:
-    static engine::Ref<engine::Transform> _player;
-    static engine::Ref<engine::Component> _counterOwner;
-    static std::function<int()> _enemyCount;
+    engine::Ref<engine::Transform> _player;
+    engine::Ref<engine::Component> _counterOwner;
+    std::function<int()> _enemyCount;
 };

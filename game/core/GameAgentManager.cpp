@@ -8,11 +8,7 @@
 namespace Ostra::Fleetline {
 
 void GameAgentManager::Awake() {
-    if (instance_) {
-        scene()->Destroy(gameObject());
-        return;
-    }
-    instance_ = this;
+    if (!engine::ClaimInstance(this)) scene()->Destroy(gameObject());
 }
 
 void GameAgentManager::Start() {

@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Services.h"
 
 namespace Ostra::Fleetline {
 
@@ -15,7 +16,8 @@ class Vehicle;
 
 class GameAgentManager : public engine::Component {
 public:
-    static GameAgentManager* Instance() { return instance_.get(); }
+    // The active scene's manager, the first that woke in it; nullptr without one.
+    static GameAgentManager* Instance() { return engine::ActiveInstance<GameAgentManager>(); }
 
     engine::Ref<GameAgent> startingFocusedGameAgent;
 
@@ -45,7 +47,6 @@ private:
     void Follow(GameAgent& agent);
     void Unfollow(GameAgent& agent);
 
-    static inline engine::Ref<GameAgentManager> instance_;
     std::vector<engine::Ref<GameAgent>> gameAgents_;
     engine::Ref<GameAgent> focusedGameAgent_;
 };

@@ -34,11 +34,7 @@ void FreePointerOnNextUnload() {
 
 void GameStateManager::Awake() {
     FreePointerOnNextUnload();
-    if (instance_) {
-        scene()->Destroy(gameObject());
-        return;
-    }
-    instance_ = this;
+    if (!engine::ClaimInstance(this)) scene()->Destroy(gameObject());
 }
 
 void GameStateManager::Start() { EnterGameState(startingGameStateIndex); }

@@ -10,6 +10,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Services.h"
 #include "game/core/GameState.h"
 #include "game/core/GameStateInstance.h"
 
@@ -17,7 +18,8 @@ namespace Ostra::Fleetline {
 
 class GameStateManager : public engine::Component {
 public:
-    static GameStateManager* Instance() { return instance_.get(); }
+    // The active scene's manager, the first that woke in it; nullptr without one.
+    static GameStateManager* Instance() { return engine::ActiveInstance<GameStateManager>(); }
 
     // Entered when the scene starts.
     int startingGameStateIndex = 0;
@@ -59,7 +61,6 @@ private:
     void CancelDelayedEntry();
     engine::Routine EnterAfterDelay(GameStateInstance entry);
 
-    static inline engine::Ref<GameStateManager> instance_;
     GameState currentGameState_ = GameState::Gameplay;
     engine::RoutineId delayedEntry_ = 0;
     // A delayed entry is waiting; requests by state are dropped meanwhile.

@@ -21,12 +21,6 @@ const std::string& Pick(const std::vector<std::string>& names) {
 
 }  // namespace
 
-int LocationMissionRegistry::WaypointsCount = 0;
-std::vector<std::shared_ptr<WaypointInfo>> LocationMissionRegistry::Waypoints;
-std::vector<std::string> LocationMissionRegistry::CheckpointNames;
-std::vector<std::string> LocationMissionRegistry::SectorNames;
-std::vector<std::string> LocationMissionRegistry::PlaceNames;
-
 void LocationMissionRegistry::Init() {
     CheckpointNames = {"Checkpoint Alpha", "Checkpoint Beta",  "Checkpoint Gamma", "Checkpoint Delta",
                        "Checkpoint Theta", "Checkpoint Zeta",  "Checkpoint Omega", "Checkpoint Kappa",
@@ -44,7 +38,7 @@ void LocationMissionRegistry::Init() {
     for (auto& waypoint : Waypoints) waypoint = DrawWaypoint(level);
 }
 
-std::shared_ptr<WaypointInfo> LocationMissionRegistry::GetCurrentWaypointInfo(int currentWaypoint) {
+std::shared_ptr<WaypointInfo> LocationMissionRegistry::GetCurrentWaypointInfo(int currentWaypoint) const {
     if (currentWaypoint < 0 || currentWaypoint >= WaypointsCount) {
         engine::Log::Error("Waypoint index " + std::to_string(currentWaypoint) + " is outside the mission's " +
                            std::to_string(WaypointsCount) + " waypoints");
@@ -61,14 +55,14 @@ int LocationMissionRegistry::CountWaypoints(int level) {
     return count;
 }
 
-std::shared_ptr<WaypointInfo> LocationMissionRegistry::DrawWaypoint(int level) {
+std::shared_ptr<WaypointInfo> LocationMissionRegistry::DrawWaypoint(int level) const {
     std::string name = DrawPointName();
     const MissionObjectiveTypes objective = DrawObjective(level);
     const int ships = DrawShipsCount(level);
     return std::make_shared<WaypointInfo>(ships, std::move(name), objective);
 }
 
-std::string LocationMissionRegistry::DrawPointName() {
+std::string LocationMissionRegistry::DrawPointName() const {
     std::string name = Pick(CheckpointNames);
     if (Heads()) return Pick(SectorNames);
     if (Heads()) return Pick(PlaceNames);

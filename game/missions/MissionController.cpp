@@ -7,6 +7,7 @@
 #include "engine/core/ComponentType.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "game/chat/ChatQueue.h"
 #include "game/chat/ChatRegistry.h"
@@ -51,9 +52,6 @@ ENGINE_COMPONENT(MissionController, engine::Component) {
     t.Field("_vehicleCamera", &MissionController::_vehicleCamera);
 }
 
-engine::Ref<MissionController> MissionController::Instance;
-int MissionController::CurrentWaypoint = -1;
-
 namespace {
 
 constexpr float kFirstWaypointDelay = 0.2f;
@@ -83,14 +81,14 @@ bool NoneAlive(const MissionController::Objects& objects) { return std::none_of(
 }  // namespace
 
 void MissionController::Start() {
-    Instance = this;
+    engine::RegisterInstance(this);
     MissionLink::SetEnemyCounter(this, [this] { return GetCurrentEnemyCount(); });
     ChatRegistry::Init();
-    LocationMissionRegistry::Init();
+    LocationMissionRegistry& registry = Registry();
+    registry.Init();
     engine::Log::Info("Mission for level " + std::to_string(GameModel::Level()) + ": " +
-                      std::to_string(LocationMissionRegistry::WaypointsCount) + " waypoints");
-    for (int i = 0; i < LocationMissionRegistry::WaypointsCount; ++i)
-        engine::Log::Info(WaypointLogLine(i, *LocationMissionRegistry::Waypoints[i]));
+                      std::to_string(registry.WaypointsCount) + " waypoints");
+    for (int i = 0; i < registry.WaypointsCount; ++i) engine::Log::Info(WaypointLogLine(i, *registry.Waypoints[i]));
     if (!HasSpawnCentre()) return;
     Invoke("LateStart", kFirstWaypointDelay);
 }
@@ -125,7 +123,7 @@ void MissionController::FinishCurrentWaypoint() {
     CancelScan();
     _enemyShipsCurrent.clear();
     _enemyBattleshipsCurrent.clear();
-    if (CurrentWaypoint < LocationMissionRegistry::WaypointsCount - 1) {
+    if (CurrentWaypoint < Registry().WaypointsCount - 1) {
         NextWaypoint();
         return;
     }
@@ -226,8 +224,12 @@ bool MissionController::HasSpawnCentre() const {
     return false;
 }
 
+LocationMissionRegistry& MissionController::Registry() const {
+    return scene()->services().Get<LocationMissionRegistry>();
+}
+
 std::shared_ptr<WaypointInfo> MissionController::CurrentWaypointInfo() const {
-    return LocationMissionRegistry::GetCurrentWaypointInfo(CurrentWaypoint);
+    return Registry().GetCurrentWaypointInfo(CurrentWaypoint);
 }
 
 int MissionController::CurrentShipsCount() const {
@@ -354,7 +356,7 @@ void MissionController::CancelScan() {
 
 void MissionController::Announce(const std::string& text) {
     const int delay = Random::Range(3, 5);
-    ChatQueue* queue = ChatQueue::Instance.get();
+    ChatQueue* queue = ChatQueue::Instance();
     if (!queue) {
         engine::Log::Warning("No chat queue for the announcement: " + text);
         return;
@@ -363,7 +365,7 @@ void MissionController::Announce(const std::string& text) {
 }
 
 void MissionController::ShowCommanderMessage(const std::string& text, int delay) {
-    ChatWindow* window = ChatWindow::Instance.get();
+    ChatWindow* window = ChatWindow::Instance();
     if (!window) {
         engine::Log::Warning("No chat window for: " + text);
         return;

@@ -19,7 +19,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Services.h"
 #include "engine/math/Types.h"
+#include "game/missions/LocationMissionRegistry.h"
 #include "game/missions/MissionObjectiveTypes.h"
 #include "game/missions/WaypointInfo.h"
 
@@ -29,10 +31,8 @@ class MissionController : public engine::Component {
 public:
     using Objects = std::vector<engine::Ref<engine::GameObject>>;
 
-    static engine::Ref<MissionController> Instance;
-    // Index into LocationMissionRegistry::Waypoints. It outlives the scene: until the next
-    // mission's first waypoint begins it still holds the previous mission's last index.
-    static int CurrentWaypoint;
+    // The active scene's controller, the one started last; nullptr without one.
+    static MissionController* Instance() { return engine::ActiveInstance<MissionController>(); }
     // The waypoint point is drawn again while it is too close to the player; after this many
     // draws the last one stands.
     static constexpr int MaxWaypointPointDraws = 1000;
@@ -55,6 +55,9 @@ public:
     void ChatDisplayScanEnd();
     void ChatDisplayScanEndAmbush();
 
+    // The mission this scene drew (its own scene's registry).
+    LocationMissionRegistry& Registry() const;
+
     // Active fighters of the current wave.
     int GetCurrentEnemyCount() const;
 
@@ -74,6 +77,9 @@ public:
     engine::Ref<WinMenuController> _winMenu;
     engine::Ref<engine::GameObject> _vehicleCamera;
 
+    // Index into the registry's Waypoints. It belongs to the scene like the mission it indexes:
+    // a new mission scene starts at -1, never at the previous mission's last index.
+    int CurrentWaypoint = -1;
     Objects _enemyShipsCurrent;
     Objects _enemyBattleshipsCurrent;
     // Kept from waypoint to waypoint: only a new enemy-asset spawn replaces it.
@@ -95,7 +101,7 @@ private:
     void StartScan(WaypointInfo& waypoint);
     void CancelScan();
     void Announce(const std::string& text);
-    static void ShowCommanderMessage(const std::string& text, int delay);
+    void ShowCommanderMessage(const std::string& text, int delay);
 
     // The ambush alarm only ends a reach-point waypoint once the wave it announces is out.
     bool _ambushSpawned = false;

@@ -7,10 +7,11 @@
 #include "game/missions/WaypointSummary.h"
 
 void WriteMissions(std::ostream& out, int count) {
+    LocationMissionRegistry registry;
     for (int mission = 1; mission <= count; ++mission) {
-        LocationMissionRegistry::Init();
+        registry.Init();
         nlohmann::ordered_json waypoints = nlohmann::ordered_json::array();
-        for (const auto& waypoint : LocationMissionRegistry::Waypoints) waypoints.push_back(WaypointJson(*waypoint));
+        for (const auto& waypoint : registry.Waypoints) waypoints.push_back(WaypointJson(*waypoint));
         const nlohmann::ordered_json line = {{"mission", mission}, {"level", GameModel::Level()}, {"waypoints", waypoints}};
         out << line.dump() << '\n';
     }

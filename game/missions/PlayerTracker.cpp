@@ -5,20 +5,20 @@
 
 ENGINE_COMPONENT(PlayerTracker, engine::Component) { t.Field("FrontOfPlayer", &PlayerTracker::FrontOfPlayer); }
 
-engine::Ref<PlayerTracker> PlayerTracker::Instance;
-
 std::optional<engine::Vector3> PlayerTracker::PlayerPosition() {
-    if (!Instance) return std::nullopt;
-    return Instance->transform()->position();
+    const PlayerTracker* tracker = Instance();
+    if (!tracker) return std::nullopt;
+    return tracker->transform()->position();
 }
 
 std::optional<engine::Vector3> PlayerTracker::FrontOfPlayerPosition() {
-    if (!Instance) return std::nullopt;
-    if (Instance->FrontOfPlayer) return Instance->FrontOfPlayer->position();
-    return Instance->transform()->position();
+    const PlayerTracker* tracker = Instance();
+    if (!tracker) return std::nullopt;
+    if (tracker->FrontOfPlayer) return tracker->FrontOfPlayer->position();
+    return tracker->transform()->position();
 }
 
 void PlayerTracker::Start() {
-    Instance = this;
+    engine::RegisterInstance(this);
     MissionLink::SetPlayer(transform());
 }

@@ -5,12 +5,14 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Services.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Types.h"
 
 class PlayerTracker : public engine::Component {
 public:
-    static engine::Ref<PlayerTracker> Instance;
+    // The active scene's tracker, the one started last; nullptr without one.
+    static PlayerTracker* Instance() { return engine::ActiveInstance<PlayerTracker>(); }
 
     // Where the player's ship is, or nothing while there is no player.
     static std::optional<engine::Vector3> PlayerPosition();

@@ -38,7 +38,7 @@ std::string MarkerDistance(const WaypointInPlay& waypoint) {
 }  // namespace
 
 std::string StandInWaypointReadout::Line() {
-    const MissionController* mission = MissionController::Instance.get();
+    const MissionController* mission = MissionController::Instance();
     if (mission && mission->_finished) return "MISSION COMPLETE";
     const auto waypoint = CurrentWaypointInPlay();
     if (!waypoint) return "";

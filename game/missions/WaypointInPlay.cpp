@@ -4,13 +4,12 @@
 #include "game/missions/MissionController.h"
 
 std::optional<WaypointInPlay> CurrentWaypointInPlay() {
-    const MissionController* mission = MissionController::Instance.get();
+    const MissionController* mission = MissionController::Instance();
     if (!mission || mission->_finished) return std::nullopt;
-    // Until the first waypoint begins, the index is still the previous mission's.
-    if (mission->IsInvoking("LateStart")) return std::nullopt;
-    const int index = MissionController::CurrentWaypoint;
-    const int count = LocationMissionRegistry::WaypointsCount;
-    const auto& waypoints = LocationMissionRegistry::Waypoints;
+    const int index = mission->CurrentWaypoint;
+    const LocationMissionRegistry& registry = mission->Registry();
+    const int count = registry.WaypointsCount;
+    const auto& waypoints = registry.Waypoints;
     if (index < 0 || index >= count || static_cast<size_t>(index) >= waypoints.size()) return std::nullopt;
     const WaypointInfo* info = waypoints[static_cast<size_t>(index)].get();
     if (!info) return std::nullopt;

@@ -16,7 +16,7 @@ protected:
 
 TEST_F(ChatQueueTest, IsTheInstanceOnceStarted) {
     world.Frames(1);
-    EXPECT_EQ(ChatQueue::Instance, queue);
+    EXPECT_EQ(ChatQueue::Instance(), queue);
 }
 
 TEST_F(ChatQueueTest, LogsOnlyTheCommandersMessagesAndForwardsEveryOne) {

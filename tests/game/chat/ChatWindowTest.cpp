@@ -13,7 +13,7 @@ using chat_test::kTextColors;
 class ChatWindowTest : public ChatScene {};
 
 TEST_F(ChatWindowTest, AnEnabledWindowIsTheInstanceWithItsPanelHidden) {
-    EXPECT_EQ(ChatWindow::Instance, window);
+    EXPECT_EQ(ChatWindow::Instance(), window);
     EXPECT_FALSE(panel->activeSelf());
 }
 

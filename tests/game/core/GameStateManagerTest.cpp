@@ -79,16 +79,10 @@ std::vector<GameStateInstance> MissionStates() {
 
 class GameStateManagerTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        engine::Input::Reset();
-        engine::AudioListener::SetPause(false);
-    }
     // The scenes here go without an unload report, which would have taken the managers'
     // listeners with it.
     void TearDown() override {
         engine::SceneManager::sceneUnloaded().RemoveAllListeners();
-        engine::Input::Reset();
-        engine::AudioListener::SetPause(false);
     }
 
     // Built in one batch with its widgets; its scene start runs with the first frame.

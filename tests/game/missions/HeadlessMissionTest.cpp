@@ -18,8 +18,6 @@ using Ostra::Fleetline::Damageable;
 
 class HeadlessMissionTest : public ::testing::Test {
 protected:
-    ~HeadlessMissionTest() override { engine::SceneManager::Reset(); }
-
     static void ShootDown(const MissionController::Objects& targets) {
         for (const auto& target : targets) {
             if (!target || !target->activeSelf()) continue;
@@ -36,7 +34,7 @@ protected:
         for (double played = 0; played < seconds; played += 0.5) {
             world.Advance(0.5);
             if (mission._wavesOver) return true;
-            PlayerTracker::Instance->transform()->SetPosition(mission._centerPosition->transform()->position());
+            PlayerTracker::Instance()->transform()->SetPosition(mission._centerPosition->transform()->position());
             ShootDown(mission._enemyShipsCurrent);
             ShootDown(mission._enemyBattleshipsCurrent);
             ShootDown(mission._enemyAssetsCurrent);
@@ -55,13 +53,13 @@ TEST_F(HeadlessMissionTest, DestroyingEveryEnemyOfEachWaypointWinsTheMissionAndR
         GameModel::SetLevel(level);
         ASSERT_TRUE(engine::SceneManager::LoadScene("Game"));
         world.Frames(1);
-        MissionController* mission = MissionController::Instance.get();
+        MissionController* mission = MissionController::Instance();
         ASSERT_NE(mission, nullptr);
-        ASSERT_NE(PlayerTracker::Instance.get(), nullptr);
-        for (const auto& waypoint : LocationMissionRegistry::Waypoints) played.insert(waypoint->MissionObjectiveType);
+        ASSERT_NE(PlayerTracker::Instance(), nullptr);
+        for (const auto& waypoint : mission->Registry().Waypoints) played.insert(waypoint->MissionObjectiveType);
         EXPECT_TRUE(Play(*mission, 300));
         EXPECT_EQ(GameModel::Level(), level + 1);
-        EXPECT_EQ(MissionController::CurrentWaypoint, LocationMissionRegistry::WaypointsCount - 1);
+        EXPECT_EQ(mission->CurrentWaypoint, mission->Registry().WaypointsCount - 1);
         EXPECT_TRUE(world.Logged("OpenMenu"));
         engine::SceneManager::Reset();
         engine::Log::StartCapture();

@@ -20,7 +20,7 @@ protected:
     // Generates one mission at the given saved level.
     void InitAt(int level) {
         GameModel::SetLevel(level);
-        LocationMissionRegistry::Init();
+        registry.Init();
     }
 
     // Share of each objective over many generated waypoints.
@@ -29,7 +29,7 @@ protected:
         int drawn = 0;
         while (drawn < waypoints) {
             InitAt(level);
-            for (const auto& w : LocationMissionRegistry::Waypoints) {
+            for (const auto& w : registry.Waypoints) {
                 shares[w->MissionObjectiveType] += 1;
                 ++drawn;
             }
@@ -43,7 +43,7 @@ protected:
         int drawn = 0;
         while (drawn < waypoints) {
             InitAt(level);
-            for (const auto& w : LocationMissionRegistry::Waypoints) {
+            for (const auto& w : registry.Waypoints) {
                 shares[w->ShipsCount()] += 1;
                 ++drawn;
             }
@@ -53,6 +53,7 @@ protected:
     }
 
     World world;
+    LocationMissionRegistry registry;
 };
 
 constexpr int kDraws = 40000;
@@ -70,9 +71,9 @@ TEST_F(LocationMissionRegistryTest, WaypointCountFollowsTheLevel) {
     for (const Case& c : cases) {
         SCOPED_TRACE("level " + std::to_string(c.level));
         InitAt(c.level);
-        EXPECT_EQ(LocationMissionRegistry::WaypointsCount, c.waypoints);
-        ASSERT_EQ(LocationMissionRegistry::Waypoints.size(), static_cast<size_t>(c.waypoints));
-        for (const auto& w : LocationMissionRegistry::Waypoints) {
+        EXPECT_EQ(registry.WaypointsCount, c.waypoints);
+        ASSERT_EQ(registry.Waypoints.size(), static_cast<size_t>(c.waypoints));
+        for (const auto& w : registry.Waypoints) {
             ASSERT_NE(w, nullptr);
             EXPECT_EQ(w->SomeProgressCounter, 0);
         }
@@ -84,8 +85,8 @@ TEST_F(LocationMissionRegistryTest, LevelsBelowOnePlayAsTheFirstMission) {
         SCOPED_TRACE("level " + std::to_string(level));
         for (int mission = 0; mission < 200; ++mission) {
             InitAt(level);
-            ASSERT_EQ(LocationMissionRegistry::WaypointsCount, 1);
-            const auto& w = *LocationMissionRegistry::Waypoints[0];
+            ASSERT_EQ(registry.WaypointsCount, 1);
+            const auto& w = *registry.Waypoints[0];
             EXPECT_EQ(w.ShipsCount(), 1);
             EXPECT_TRUE(w.MissionObjectiveType == Type::ReachPoint || w.MissionObjectiveType == Type::DestroyItem ||
                         w.MissionObjectiveType == Type::DestroyEnemyShips);
@@ -189,17 +190,17 @@ TEST_F(LocationMissionRegistryTest, ScriptedDrawsGiveTheirWaypoint) {
         engine::Random::ScriptValues(values);
         engine::Random::ScriptInts(ints);
 
-        LocationMissionRegistry::Init();
+        registry.Init();
 
         EXPECT_EQ(engine::Random::ScriptedLeft(), 2u);
-        ASSERT_EQ(LocationMissionRegistry::WaypointsCount, followers + 1);
-        const WaypointInfo& first = *LocationMissionRegistry::Waypoints[0];
+        ASSERT_EQ(registry.WaypointsCount, followers + 1);
+        const WaypointInfo& first = *registry.Waypoints[0];
         EXPECT_EQ(first.PointName, c.name);
         EXPECT_EQ(first.MissionObjectiveType, c.objective);
         EXPECT_EQ(first.ShipsCount(), c.ships);
         EXPECT_EQ(first.ColorIndex, c.color);
         for (int i = 1; i <= followers; ++i) {
-            const WaypointInfo& next = *LocationMissionRegistry::Waypoints[i];
+            const WaypointInfo& next = *registry.Waypoints[i];
             EXPECT_EQ(next.PointName, "Checkpoint Alpha");
             EXPECT_EQ(next.MissionObjectiveType, Type::DestroyEnemyShips);
             EXPECT_EQ(next.ShipsCount(), 1);
@@ -215,11 +216,11 @@ TEST_F(LocationMissionRegistryTest, NamesComeFromTheThreeListsAtOneQuarterOneHal
     };
     double checkpoint = 0, sector = 0, place = 0, missionObjective = 0;
     for (int i = 0; i < kDraws; ++i) {
-        LocationMissionRegistry::Init();
-        const std::string& name = LocationMissionRegistry::Waypoints[0]->PointName;
-        checkpoint += in(LocationMissionRegistry::CheckpointNames, name);
-        sector += in(LocationMissionRegistry::SectorNames, name);
-        place += in(LocationMissionRegistry::PlaceNames, name);
+        registry.Init();
+        const std::string& name = registry.Waypoints[0]->PointName;
+        checkpoint += in(registry.CheckpointNames, name);
+        sector += in(registry.SectorNames, name);
+        place += in(registry.PlaceNames, name);
         missionObjective += name == "Mission Objective";
     }
     EXPECT_EQ(checkpoint + sector + place, kDraws);
@@ -232,42 +233,42 @@ TEST_F(LocationMissionRegistryTest, NamesComeFromTheThreeListsAtOneQuarterOneHal
 
 TEST_F(LocationMissionRegistryTest, NameListsHoldTenEntriesEach) {
     InitAt(1);
-    EXPECT_EQ(LocationMissionRegistry::CheckpointNames.size(), 10u);
-    EXPECT_EQ(LocationMissionRegistry::SectorNames.size(), 10u);
-    EXPECT_EQ(LocationMissionRegistry::PlaceNames.size(), 10u);
-    EXPECT_EQ(LocationMissionRegistry::CheckpointNames.front(), "Checkpoint Alpha");
-    EXPECT_EQ(LocationMissionRegistry::CheckpointNames.back(), "Checkpoint Tango");
-    EXPECT_EQ(LocationMissionRegistry::SectorNames.back(), "Sector 10");
-    EXPECT_EQ(LocationMissionRegistry::PlaceNames[1], "???");
-    EXPECT_EQ(std::count(LocationMissionRegistry::PlaceNames.begin(), LocationMissionRegistry::PlaceNames.end(),
+    EXPECT_EQ(registry.CheckpointNames.size(), 10u);
+    EXPECT_EQ(registry.SectorNames.size(), 10u);
+    EXPECT_EQ(registry.PlaceNames.size(), 10u);
+    EXPECT_EQ(registry.CheckpointNames.front(), "Checkpoint Alpha");
+    EXPECT_EQ(registry.CheckpointNames.back(), "Checkpoint Tango");
+    EXPECT_EQ(registry.SectorNames.back(), "Sector 10");
+    EXPECT_EQ(registry.PlaceNames[1], "???");
+    EXPECT_EQ(std::count(registry.PlaceNames.begin(), registry.PlaceNames.end(),
                          "Mission Objective"),
               5);
 }
 
 TEST_F(LocationMissionRegistryTest, EveryInitDrawsAFreshMission) {
     InitAt(6);
-    const auto first = LocationMissionRegistry::Waypoints;
+    const auto first = registry.Waypoints;
     first[0]->SomeProgressCounter = 2;
     first[1]->SetShipsCount(40);
-    LocationMissionRegistry::Init();
-    ASSERT_EQ(LocationMissionRegistry::WaypointsCount, 3);
+    registry.Init();
+    ASSERT_EQ(registry.WaypointsCount, 3);
     for (int i = 0; i < 3; ++i) {
-        EXPECT_NE(LocationMissionRegistry::Waypoints[i], first[i]);
-        EXPECT_EQ(LocationMissionRegistry::Waypoints[i]->SomeProgressCounter, 0);
+        EXPECT_NE(registry.Waypoints[i], first[i]);
+        EXPECT_EQ(registry.Waypoints[i]->SomeProgressCounter, 0);
     }
-    EXPECT_NE(LocationMissionRegistry::Waypoints[1]->ShipsCount(), 40);
+    EXPECT_NE(registry.Waypoints[1]->ShipsCount(), 40);
 
     // Missions of one level differ from one Init to the next.
-    const auto describe = [] {
+    const auto describe = [this] {
         std::string all;
-        for (const auto& w : LocationMissionRegistry::Waypoints)
+        for (const auto& w : registry.Waypoints)
             all += w->PointName + "/" + std::to_string(static_cast<int>(w->MissionObjectiveType)) + "/" +
                    std::to_string(w->ShipsCount()) + "/" + std::to_string(w->ColorIndex) + ";";
         return all;
     };
     std::vector<std::string> missions;
     for (int i = 0; i < 20; ++i) {
-        LocationMissionRegistry::Init();
+        registry.Init();
         missions.push_back(describe());
     }
     std::sort(missions.begin(), missions.end());
@@ -277,7 +278,7 @@ TEST_F(LocationMissionRegistryTest, EveryInitDrawsAFreshMission) {
 TEST_F(LocationMissionRegistryTest, CurrentWaypointIsTheEntryAtTheControllersIndex) {
     InitAt(6);
     for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(LocationMissionRegistry::GetCurrentWaypointInfo(i), LocationMissionRegistry::Waypoints[i]);
+        EXPECT_EQ(registry.GetCurrentWaypointInfo(i), registry.Waypoints[i]);
     EXPECT_TRUE(engine::Log::CapturedTexts().empty());
 
     struct Case {
@@ -288,7 +289,7 @@ TEST_F(LocationMissionRegistryTest, CurrentWaypointIsTheEntryAtTheControllersInd
                             {3, "Waypoint index 3 is outside the mission's 3 waypoints"}};
     for (const Case& c : outside) {
         engine::Log::StartCapture();
-        EXPECT_EQ(LocationMissionRegistry::GetCurrentWaypointInfo(c.index), nullptr);
+        EXPECT_EQ(registry.GetCurrentWaypointInfo(c.index), nullptr);
         EXPECT_EQ(engine::Log::Captured(), (std::vector<engine::LogLine>{{engine::LogLevel::Error, c.error}}));
     }
 }

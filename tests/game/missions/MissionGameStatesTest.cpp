@@ -38,19 +38,12 @@ Settled Now() { return {engine::Time::timeScale(), engine::AudioListener::pause(
 class MissionGameStatesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Input::Reset();
         GameModel::SetLevel(1);
         ASSERT_TRUE(engine::SceneManager::LoadScene("Game"));
         world.Frames(1);
         manager = GameStateManager::Instance();
         ASSERT_NE(manager, nullptr);
     }
-    void TearDown() override {
-        engine::SceneManager::Reset();
-        engine::AudioListener::SetPause(false);
-        engine::Input::Reset();
-    }
-
     World world;
     GameStateManager* manager = nullptr;
 };
@@ -95,9 +88,9 @@ TEST_F(MissionGameStatesTest, ThePauseCannotCoverTheWinMenu) {
 
 TEST_F(MissionGameStatesTest, WinningOpensTheWinMenuInGameWinAndTheAdOfferStillFollows) {
     world.Advance(0.5);  // the first waypoint has begun
-    MissionController* mission = MissionController::Instance.get();
+    MissionController* mission = MissionController::Instance();
     ASSERT_NE(mission, nullptr);
-    MissionController::CurrentWaypoint = LocationMissionRegistry::WaypointsCount - 1;
+    mission->CurrentWaypoint = mission->Registry().WaypointsCount - 1;
     mission->FinishCurrentWaypoint();
     world.Advance(6.2);
     ASSERT_TRUE(world.Logged("OpenMenu"));

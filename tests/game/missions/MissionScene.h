@@ -62,8 +62,8 @@ protected:
     // scene started at; the first waypoint begins 0.2 s later.
     double PlayMission(std::vector<std::shared_ptr<WaypointInfo>> waypoints) {
         world.Frames(1);
-        LocationMissionRegistry::Waypoints = std::move(waypoints);
-        LocationMissionRegistry::WaypointsCount = static_cast<int>(LocationMissionRegistry::Waypoints.size());
+        controller->Registry().Waypoints = std::move(waypoints);
+        controller->Registry().WaypointsCount = static_cast<int>(controller->Registry().Waypoints.size());
         return engine::Time::timeAsDouble();
     }
 

@@ -24,12 +24,11 @@ protected:
 };
 
 TEST_F(MissionTimingTest, FirstWaypointAfterAFifthOfASecondThenChecksEveryThreeSeconds) {
-    MissionController::CurrentWaypoint = 5;  // what the previous mission left
     const double started = PlayMission({Waypoint(Objective::DestroyEnemyShips, 0)});
-    EXPECT_EQ(MissionController::Instance, controller);
-    EXPECT_EQ(MissionController::CurrentWaypoint, 5);
+    EXPECT_EQ(MissionController::Instance(), controller);
+    EXPECT_EQ(controller->CurrentWaypoint, -1) << "no waypoint before the first begins";
 
-    const double firstWaypoint = TimeWhen([] { return MissionController::CurrentWaypoint == 0; }, 1);
+    const double firstWaypoint = TimeWhen([this] { return controller->CurrentWaypoint == 0; }, 1);
     EXPECT_NEAR(firstWaypoint - started, 0.2, FrameSlack(world));
     // No fighters to destroy: the very first check finds the objective met.
     const double finished = TimeWhen([&] { return controller->_finished; }, 5);
@@ -80,7 +79,7 @@ TEST_F(MissionTimingTest, AFinishedWaypointStartsTheNextInsideTheSameCheckWithIt
     world.Advance(1);
     const auto firstAnnouncement = engine::Log::CapturedTexts();
     engine::Log::StartCapture();
-    const double next = TimeWhen([] { return MissionController::CurrentWaypoint == 1; }, 4);
+    const double next = TimeWhen([this] { return controller->CurrentWaypoint == 1; }, 4);
     EXPECT_NEAR(next - started, 3.2, FrameSlack(world));
     EXPECT_FALSE(controller->_finished);
     ASSERT_EQ(controller->_enemyShipsCurrent.size(), 2u);

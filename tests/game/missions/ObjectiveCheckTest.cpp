@@ -41,9 +41,9 @@ TEST_F(ObjectiveCheckTest, EachObjectiveLooksAtItsOwnListsOnly) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(MissionObjectiveName(c.objective)) + " ships " + std::to_string(int(c.ships)) +
                      " battleships " + std::to_string(int(c.battleships)) + " assets " + std::to_string(int(c.assets)));
-        MissionController::CurrentWaypoint = 0;
-        LocationMissionRegistry::Waypoints = {Waypoint(c.objective)};
-        LocationMissionRegistry::WaypointsCount = 1;
+        controller->CurrentWaypoint = 0;
+        controller->Registry().Waypoints = {Waypoint(c.objective)};
+        controller->Registry().WaypointsCount = 1;
         controller->_finished = false;
         auto fill = [&](List list) {
             return list == List::None ? MissionController::Objects{} : MissionController::Objects{Listed(list == List::Alive)};
@@ -88,9 +88,9 @@ TEST_F(ObjectiveCheckOverTimeTest, AfterTheWinTheChecksDoNothing) {
     PlayMission({Waypoint(Objective::DestroyEnemyShips, 0), Waypoint(Objective::DestroyEnemyShips, 0)});
     world.Advance(20);
     ASSERT_TRUE(controller->_wavesOver);
-    const int waypoint = MissionController::CurrentWaypoint;
+    const int waypoint = controller->CurrentWaypoint;
     controller->CheckWaypointObjectivesComplete();
-    EXPECT_EQ(MissionController::CurrentWaypoint, waypoint);
+    EXPECT_EQ(controller->CurrentWaypoint, waypoint);
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ protected:
     void PlayReachPoint(int ships = 2) {
         started = PlayMission({Waypoint(Objective::ReachPoint, ships), Waypoint(Objective::DestroyEnemyShips, 1)});
         world.Advance(0.5);
-        reachPoint = LocationMissionRegistry::Waypoints[0];
+        reachPoint = controller->Registry().Waypoints[0];
     }
 
     // The scan's draws at the next check: the coin, then the delays in the order they are drawn.
@@ -67,9 +67,9 @@ TEST_F(ReachPointTest, AQuietAreaIsScannedAnnouncedEmptyAndFinishedByTheTimer) {
     EXPECT_NEAR(TimeWhenShown(ChatRegistry::CheckingArea, 5) - check, 4, FrameSlack(world));
     EXPECT_NEAR(TimeWhenShown(ChatRegistry::NothingHere, 9) - check, 12, FrameSlack(world));
     EXPECT_TRUE(controller->_enemyShipsCurrent.empty());
-    EXPECT_EQ(MissionController::CurrentWaypoint, 0);
+    EXPECT_EQ(controller->CurrentWaypoint, 0);
     // The checks in between leave the scanning waypoint alone.
-    EXPECT_NEAR(TimeWhen([] { return MissionController::CurrentWaypoint == 1; }, 9) - check, 20, FrameSlack(world));
+    EXPECT_NEAR(TimeWhen([this] { return controller->CurrentWaypoint == 1; }, 9) - check, 20, FrameSlack(world));
 }
 
 TEST_F(ReachPointTest, AnAmbushWaveRingsThePlayerAndTheWaypointEndsOnceItIsDestroyed) {
@@ -92,10 +92,10 @@ TEST_F(ReachPointTest, AnAmbushWaveRingsThePlayerAndTheWaypointEndsOnceItIsDestr
     EXPECT_NEAR(alarm - check, 12, FrameSlack(world));
     EXPECT_EQ(reachPoint->SomeProgressCounter, 2);
     world.Advance(6);
-    EXPECT_EQ(MissionController::CurrentWaypoint, 0);
+    EXPECT_EQ(controller->CurrentWaypoint, 0);
     for (const auto& ship : controller->_enemyShipsCurrent) ship->SetActive(false);
     world.Advance(3);
-    EXPECT_EQ(MissionController::CurrentWaypoint, 1);
+    EXPECT_EQ(controller->CurrentWaypoint, 1);
 }
 
 TEST_F(ReachPointTest, TheAmbushAlarmEndsNothingBeforeTheWaveItAnnouncesIsOut) {
@@ -108,15 +108,15 @@ TEST_F(ReachPointTest, TheAmbushAlarmEndsNothingBeforeTheWaveItAnnouncesIsOut) {
     ASSERT_EQ(reachPoint->SomeProgressCounter, 2);
     ASSERT_TRUE(controller->_enemyShipsCurrent.empty());
     controller->CheckWaypointObjectivesComplete();
-    EXPECT_EQ(MissionController::CurrentWaypoint, 0);
+    EXPECT_EQ(controller->CurrentWaypoint, 0);
 
     world.Advance(1);
     ASSERT_EQ(controller->_enemyShipsCurrent.size(), 2u);
     controller->CheckWaypointObjectivesComplete();
-    EXPECT_EQ(MissionController::CurrentWaypoint, 0);
+    EXPECT_EQ(controller->CurrentWaypoint, 0);
     for (const auto& ship : controller->_enemyShipsCurrent) ship->SetActive(false);
     controller->CheckWaypointObjectivesComplete();
-    EXPECT_EQ(MissionController::CurrentWaypoint, 1);
+    EXPECT_EQ(controller->CurrentWaypoint, 1);
 }
 
 TEST_F(ReachPointTest, ScanDelaysAreWholeSecondsInTheirRangesAndHalfTheAreasAreQuiet) {
@@ -158,11 +158,11 @@ protected:
         ScriptScan(coin, std::move(delays));
         ASSERT_GT(TimeWhen([&] { return reachPoint->SomeProgressCounter == 1; }, 3), 0);
         controller->FinishCurrentWaypoint();
-        ASSERT_EQ(MissionController::CurrentWaypoint, 1);
+        ASSERT_EQ(controller->CurrentWaypoint, 1);
         const MissionController::Objects nextWave = controller->_enemyShipsCurrent;
         ASSERT_EQ(nextWave.size(), 1u);
         world.Advance(25);
-        EXPECT_EQ(MissionController::CurrentWaypoint, 1);
+        EXPECT_EQ(controller->CurrentWaypoint, 1);
         EXPECT_FALSE(controller->_finished);
         EXPECT_TRUE(controller->_enemyShipsCurrent == nextWave);
         for (const auto* list : {&ChatRegistry::CheckingArea, &ChatRegistry::NothingHere, &ChatRegistry::Ambush})

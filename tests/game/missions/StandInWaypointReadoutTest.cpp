@@ -79,8 +79,7 @@ TEST_F(StandInWaypointReadoutTest, TheNumberFollowsTheMissionToItsEnd) {
     EXPECT_EQ(text->text, "MISSION COMPLETE");
 }
 
-TEST_F(StandInWaypointReadoutTest, BeforeTheFirstWaypointBeginsTheLineIsEmptyWhateverTheLastMissionLeft) {
-    MissionController::CurrentWaypoint = 0;
+TEST_F(StandInWaypointReadoutTest, BeforeTheFirstWaypointBeginsTheLineIsEmpty) {
     text->text = "stale";
     PlayMission({Waypoint(Objective::ReachPoint)});
     EXPECT_EQ(text->text, "");

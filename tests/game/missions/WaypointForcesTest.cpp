@@ -19,7 +19,7 @@ protected:
         controller->_enemyShipsCurrent.clear();
         controller->_enemyBattleshipsCurrent.clear();
         controller->_enemyAssetsCurrent.clear();
-        MissionController::CurrentWaypoint = index - 1;
+        controller->CurrentWaypoint = index - 1;
         const size_t before = world.scene().objects().size();
         engine::Log::StartCapture();
         controller->NextWaypoint();

@@ -23,7 +23,7 @@ protected:
         std::vector<std::shared_ptr<WaypointInfo>> mission;
         for (int i = 0; i < waypoints; ++i) mission.push_back(Waypoint(Objective::ReachPoint));
         PlayMission(std::move(mission));
-        MissionController::CurrentWaypoint = -1;
+        controller->CurrentWaypoint = -1;
     }
 
     // The draws of one waypoint after its point: patrol turn, centre distance, pivot turn, the two
@@ -125,10 +125,10 @@ TEST_F(NoPlayerTest, AMissionWithoutAPlayerRunsOnPlacingEveryWaypointAtItsFirstD
     EXPECT_EQ(controller->_newMissionPosition, Vector3(1, 2, 3));
     EXPECT_TRUE(Near(cameraRig->transform()->position(), {0, 0, 0}));
     AdvanceToFirstCheck(started);
-    ASSERT_EQ(MissionController::CurrentWaypoint, 1);
+    ASSERT_EQ(controller->CurrentWaypoint, 1);
     // Nobody can reach the point, so its scan never starts.
     world.Advance(30);
-    EXPECT_EQ(LocationMissionRegistry::Waypoints[1]->SomeProgressCounter, 0);
+    EXPECT_EQ(controller->Registry().Waypoints[1]->SomeProgressCounter, 0);
     EXPECT_FALSE(controller->_finished);
 }
 
