@@ -12,10 +12,6 @@ namespace {
 // Marks the file as this game's store, so a database of some other program is never taken for ours.
 constexpr long long kApplicationId = 0x464C5052;  // "FLPR"
 
-// Another running copy of the game holds the write lock only for one single-row transaction, so a
-// short wait covers it without stalling a frame for long.
-constexpr int kBusyTimeoutMs = 200;
-
 // A key holds exactly one value: an int in ivalue or a string in svalue, the other column NULL.
 // STRICT keeps SQLite from converting one kind into the other behind our back.
 constexpr const char* kCreateSql =
@@ -41,6 +37,17 @@ PrefsDatabase::Problem Classify(int rc) {
         case SQLITE_NOTADB:
         case SQLITE_CORRUPT: return PrefsDatabase::Problem::Unreadable;
         default: return PrefsDatabase::Problem::Failed;
+    }
+}
+
+std::string InPlayersWords(int rc) {
+    switch (rc & 0xff) {
+        case SQLITE_FULL: return "disk full";
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: return "the save is in use by another program";
+        case SQLITE_READONLY: return "the save is read-only";
+        case SQLITE_IOERR: return "the disk cannot be written";
+        default: return sqlite3_errstr(rc);
     }
 }
 
@@ -73,22 +80,24 @@ PrefsDatabase::~PrefsDatabase() {
     sqlite3_close(connection_);
 }
 
-PrefsDatabase::Opening PrefsDatabase::Open(const std::string& file) {
+PrefsDatabase::Opening PrefsDatabase::Open(const std::string& file, int busyMs) {
     sqlite3* raw = nullptr;
     int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     // The connection exists even when opening failed and must be closed either way.
     std::unique_ptr<PrefsDatabase> db(new PrefsDatabase(raw));
     if (rc != SQLITE_OK) return {nullptr, Classify(rc), db->ErrorMessage()};
     std::string reason;
-    Problem problem = db->Configure(reason);
+    Problem problem = db->Configure(busyMs, reason);
     if (problem != Problem::None) return {nullptr, problem, reason};
     return {std::move(db), Problem::None, {}};
 }
 
-PrefsDatabase::Opening PrefsDatabase::OpenInMemory() { return Open(":memory:"); }
+PrefsDatabase::Opening PrefsDatabase::OpenInMemory() { return Open(":memory:", 0); }
 
-PrefsDatabase::Problem PrefsDatabase::Configure(std::string& reason) {
-    sqlite3_busy_timeout(connection_, kBusyTimeoutMs);
+void PrefsDatabase::SetBusyTimeout(int ms) { sqlite3_busy_timeout(connection_, ms); }
+
+PrefsDatabase::Problem PrefsDatabase::Configure(int busyMs, std::string& reason) {
+    SetBusyTimeout(busyMs);
     // Only look until the file is known to be ours: a file that is moved aside must be kept exactly
     // as it was found. Switching the journal mode writes to it, and closing would fold a log found
     // next to it into it.
@@ -226,7 +235,8 @@ bool PrefsDatabase::Commit(std::string_view key, int rc) {
     if (rc == SQLITE_OK) rc = BindText(write_.get(), 1, key);
     if (rc == SQLITE_OK) rc = sqlite3_step(write_.get());
     if (rc == SQLITE_DONE) return true;
-    Log::Error("Prefs: cannot write key '" + std::string(key) + "': " + ErrorMessage());
+    writeFailure_ = InPlayersWords(rc);
+    writeError_ = ErrorMessage();
     return false;
 }
 

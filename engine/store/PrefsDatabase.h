@@ -29,7 +29,8 @@ public:
         std::string reason;
     };
 
-    static Opening Open(const std::string& file);
+    // `busyMs`: how long a statement waits for a lock another connection holds before it fails.
+    static Opening Open(const std::string& file, int busyMs);
     static Opening OpenInMemory();
 
     ~PrefsDatabase();
@@ -38,10 +39,15 @@ public:
 
     // A read that fails logs an error and reads as absent.
     PrefValue Read(std::string_view key);
-    // Each write is its own transaction; false (and an error in the log) when it did not commit.
-    // A write replaces whatever the key held, of either kind.
+    // Each write is its own transaction; false when it did not commit (the caller reports it, so
+    // a write tried again and again is not logged each time). A write replaces whatever the key
+    // held, of either kind.
     bool WriteInt(std::string_view key, int value);
     bool WriteString(std::string_view key, std::string_view value);
+    // Why the last failed write failed: in a player's words ("disk full") and as SQLite says it.
+    const std::string& writeFailure() const { return writeFailure_; }
+    const std::string& writeError() const { return writeError_; }
+    void SetBusyTimeout(int ms);
 
 private:
     struct StatementDeleter {
@@ -51,7 +57,7 @@ private:
 
     explicit PrefsDatabase(sqlite3* connection);
 
-    Problem Configure(std::string& reason);
+    Problem Configure(int busyMs, std::string& reason);
     Problem CheckIntegrity(std::string& reason);
     Problem CheckOwner(bool& empty, std::string& reason);
     Problem SetDurability(std::string& reason);
@@ -65,6 +71,8 @@ private:
     std::string ErrorMessage() const;
 
     sqlite3* connection_;
+    std::string writeFailure_;
+    std::string writeError_;
     Statement read_;
     Statement write_;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -9,6 +10,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/store/Prefs.h"
+#include "engine/store/SessionLock.h"
+#include "tests/support/World.h"
 #include "tests/engine/store/StoreFixture.h"
 
 namespace {
@@ -109,6 +112,13 @@ const BrokenFile kBrokenFiles[] = {
          MakeRealStore(file);
          Exec(file, "ALTER TABLE prefs RENAME COLUMN svalue TO text");
      }},
+    {"AFolder", [](const fs::path& file) { fs::create_directory(file); }},
+    {"ALinkToNothing", [](const fs::path& file) { fs::create_symlink("gone.db", file); }},
+    {"ALinkToAFolder",
+     [](const fs::path& file) {
+         fs::create_directory(file.parent_path() / "elsewhere");
+         fs::create_directory_symlink("elsewhere", file);
+     }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, UnreadableStoreTest, ::testing::ValuesIn(kBrokenFiles),
@@ -161,80 +171,146 @@ TEST_F(PrefsRecoveryTest, AnEmptyFileIsAFreshStoreNotABrokenOne) {
 struct UnopenableDir {
     const char* name;
     fs::path (*make)(const fs::path& root);
+    const char* reason;  // how the log and the warning begin to say why
 };
 
 void PrintTo(const UnopenableDir& c, std::ostream* os) { *os << c.name; }
 
 class UnopenableStoreTest : public StoreTest, public ::testing::WithParamInterface<UnopenableDir> {};
 
-TEST_P(UnopenableStoreTest, FailsEveryWriteAndReadsDefaultsUntilTheNextOpen) {
+TEST_P(UnopenableStoreTest, PlaysOnInMemoryAndSaysProgressWillNotBeKept) {
     const fs::path dir = GetParam().make(Dir());
-    const bool storePathTaken = fs::exists(File());
 
     EXPECT_FALSE(Prefs::Open(dir));
     ASSERT_EQ(engine::Log::Captured().size(), 1u);
     EXPECT_EQ(engine::Log::Captured()[0].level, engine::LogLevel::Error);
+    EXPECT_TRUE(engine::Log::Captured()[0].text.starts_with(std::string("Prefs: ") + GetParam().reason))
+        << engine::Log::Captured()[0].text;
+    EXPECT_TRUE(engine::Log::Captured()[0].text.ends_with("; progress will not be kept"));
+    EXPECT_TRUE(Prefs::Warning().starts_with(std::string("Progress will not be kept: ") + GetParam().reason))
+        << Prefs::Warning();
     EXPECT_TRUE(MovedAside(Dir()).empty()) << "a store that cannot be opened is not a broken one";
-    EXPECT_EQ(fs::exists(File()), storePathTaken);
+    EXPECT_FALSE(fs::exists(dir / Prefs::kFileName));
 
-    engine::Log::StartCapture();
-    EXPECT_FALSE(Prefs::SetInt("level", 3));
-    EXPECT_FALSE(Prefs::SetString("name", "pilot"));
-    EXPECT_EQ(engine::Log::CapturedTexts(),
-              (std::vector<std::string>{"Prefs: cannot write key 'level': no store is open",
-                                        "Prefs: cannot write key 'name': no store is open"}));
-    EXPECT_EQ(Prefs::GetInt("level", 8), 8);
-    EXPECT_EQ(Prefs::GetString("name", "none"), "none");
-    EXPECT_FALSE(Prefs::HasKey("level"));
-
-    Prefs::OpenInMemory();
     EXPECT_TRUE(Prefs::SetInt("level", 3));
     EXPECT_EQ(Prefs::GetInt("level"), 3);
+    Prefs::OpenInMemory();
+    EXPECT_FALSE(Prefs::HasKey("level"));
+    EXPECT_EQ(Prefs::Warning(), "");
 }
 
 const UnopenableDir kUnopenableDirs[] = {
+    {"NoFolderAtAll", [](const fs::path&) { return fs::path(); }, "no save folder was given"},
     {"DirectoryIsARegularFile",
      [](const fs::path& root) {
          WriteBytes(root / "blocker", "file");
          return root / "blocker";
-     }},
+     },
+     "cannot make the save folder "},
     {"DirectoryBelowARegularFile",
      [](const fs::path& root) {
          WriteBytes(root / "blocker", "file");
          return root / "blocker" / "saves";
-     }},
-    {"StoreFileIsADirectory",
-     [](const fs::path& root) {
-         fs::create_directory(root / Prefs::kFileName);
-         return root;
-     }},
+     },
+     "cannot make the save folder "},
 };
 
 INSTANTIATE_TEST_SUITE_P(Dirs, UnopenableStoreTest, ::testing::ValuesIn(kUnopenableDirs),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(PrefsRecoveryTest, AWriteBlockedByAnotherWriterFailsAndLaterWritesSucceed) {
-    ASSERT_TRUE(Prefs::Open(Dir()));
+TEST_F(PrefsRecoveryTest, AReadOnlyFolderPlaysOnInMemory) {
+    if (geteuid() == 0) GTEST_SKIP() << "the superuser writes into a read-only folder";
+    fs::permissions(Dir(), fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_FALSE(Prefs::Open(Dir()));
+    fs::permissions(Dir(), fs::perms::owner_all);
+    EXPECT_EQ(Prefs::Warning(), "Progress will not be kept: the save folder " + Dir().string() + " is read-only");
+    EXPECT_TRUE(Prefs::SetInt("level", 3));
+}
+
+// Another connection that holds the write lock, as a second copy of the game or a backup tool would.
+class Blocker {
+public:
+    explicit Blocker(const fs::path& file) {
+        EXPECT_EQ(sqlite3_open(file.c_str(), &db_), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    ~Blocker() { Release(); }
+    void Release() {
+        if (!db_) return;
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(db_);
+        db_ = nullptr;
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+constexpr double kShortBusySeconds = 0.05;
+
+TEST_F(PrefsRecoveryTest, ABlockedWriteIsKeptAndWrittenOnALaterFrame) {
+    World world;
+    ASSERT_TRUE(Prefs::Open(Dir(), kShortBusySeconds));
     ASSERT_TRUE(Prefs::SetInt("kept", 1));
+    engine::Log::StartCapture();
+    Blocker blocker(File());
 
-    sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open(File().c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-
-    EXPECT_FALSE(Prefs::SetInt("blocked", 2));
+    EXPECT_FALSE(Prefs::SetInt("LEVEL", 5));
     EXPECT_FALSE(Prefs::SetString("kept", "replaced"));
     ASSERT_EQ(engine::Log::Captured().size(), 2u);
     EXPECT_EQ(engine::Log::Captured()[0].level, engine::LogLevel::Error);
-    EXPECT_TRUE(engine::Log::Captured()[0].text.starts_with("Prefs: cannot write key 'blocked': "));
-    EXPECT_EQ(Prefs::GetInt("kept"), 1) << "a failed write leaves the old value";
-    EXPECT_FALSE(Prefs::HasKey("blocked"));
+    EXPECT_TRUE(engine::Log::Captured()[0].text.starts_with("Prefs: cannot write key 'LEVEL': "));
+    EXPECT_EQ(Prefs::GetInt("LEVEL"), 5) << "the game goes on with what it wrote";
+    EXPECT_EQ(Prefs::GetString("kept"), "replaced");
+    EXPECT_EQ(Prefs::Warning(), "Progress not saved: the save is in use by another program");
 
-    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close(other);
-    EXPECT_TRUE(Prefs::SetInt("blocked", 2));
+    world.Advance(3 * Prefs::kRetrySeconds);
+    EXPECT_EQ(Prefs::Warning(), "Progress not saved: the save is in use by another program");
+    EXPECT_EQ(engine::Log::Captured().size(), 2u) << "a retry that fails again says nothing new";
+
+    blocker.Release();
+    world.Advance(Prefs::kRetrySeconds + world.frameSeconds());
+    EXPECT_EQ(Prefs::Warning(), "");
+    EXPECT_TRUE(world.Logged("Prefs: the progress kept back is saved now"));
     ASSERT_NO_FATAL_FAILURE(Reopen());
-    EXPECT_EQ(Prefs::GetInt("blocked"), 2);
-    EXPECT_EQ(Prefs::GetInt("kept"), 1);
+    EXPECT_EQ(Prefs::GetInt("LEVEL"), 5);
+    EXPECT_EQ(Prefs::GetString("kept"), "replaced");
+}
+
+TEST_F(PrefsRecoveryTest, AWriteStillBlockedAtCloseIsTriedOnceMoreAndReportedIfLost) {
+    ASSERT_TRUE(Prefs::Open(Dir(), kShortBusySeconds));
+    {
+        Blocker blocker(File());
+        EXPECT_FALSE(Prefs::SetInt("LEVEL", 5));
+        EXPECT_FALSE(Prefs::SaveUnsaved());
+        blocker.Release();
+        EXPECT_TRUE(Prefs::SaveUnsaved()) << "saved at exit once the lock is gone";
+    }
+    ASSERT_NO_FATAL_FAILURE(Reopen());
+    EXPECT_EQ(Prefs::GetInt("LEVEL"), 5);
+
+    Blocker blocker(File());
+    EXPECT_FALSE(Prefs::SetInt("LEVEL", 6));
+    Prefs::Close();
+    EXPECT_TRUE(engine::Log::Contains(
+        "Prefs: closing with progress not saved (the save is in use by another program): LEVEL"));
+}
+
+TEST_F(PrefsRecoveryTest, ASecondCopyOfTheGameIsToldProgressIsShared) {
+    engine::SessionLock first = engine::SessionLock::Take(Dir());
+    ASSERT_EQ(first.state(), engine::SessionLock::State::Held);
+
+    ASSERT_TRUE(Prefs::Open(Dir()));
+    EXPECT_EQ(Prefs::Warning(), "Progress is shared with another copy of the game");
+    EXPECT_TRUE(engine::Log::Contains("Prefs: another copy of the game is playing from " + Dir().string() +
+                                      ": progress is shared with it, and the last to save a key wins"));
+    Prefs::Close();
+
+    first = engine::SessionLock();
+    ASSERT_TRUE(Prefs::Open(Dir()));
+    EXPECT_EQ(Prefs::Warning(), "");
+    EXPECT_EQ(engine::SessionLock::Take(Dir()).state(), engine::SessionLock::State::Shared)
+        << "the game holds its folder while it plays";
 }
 
 }  // namespace

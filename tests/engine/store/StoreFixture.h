@@ -57,7 +57,10 @@ private:
     std::optional<std::string> old_;
 };
 
+// Empty for what is not a file (a folder, a link to nothing).
 inline std::string ReadBytes(const std::filesystem::path& file) {
+    std::error_code ignored;
+    if (!std::filesystem::is_regular_file(file, ignored)) return {};
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }

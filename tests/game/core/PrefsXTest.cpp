@@ -1,5 +1,6 @@
 #include "game/core/PrefsX.h"
 
+#include <sqlite3.h>
 #include <stdlib.h>
 
 #include <filesystem>
@@ -67,12 +68,19 @@ TEST_F(PrefsXTest, SetBoolReportsAFailedStoreWithoutThrowing) {
     std::string pattern = (std::filesystem::temp_directory_path() / "fleetline-prefsx-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     const std::filesystem::path root = pattern;
-    std::ofstream(root / "blocker") << "a file where the store directory should be";
-    ASSERT_FALSE(Prefs::Open(root / "blocker"));
+    ASSERT_TRUE(Prefs::Open(root, 0.05));
+    // Another program holding the store's write lock.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((root / Prefs::kFileName).c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
 
     EXPECT_FALSE(PrefsX::SetBool("TUTORIAL_FINISHED", true));
-    EXPECT_FALSE(PrefsX::GetBool("TUTORIAL_FINISHED"));
-    EXPECT_TRUE(engine::Log::Contains("Prefs: cannot write key 'TUTORIAL_FINISHED': no store is open"));
+    EXPECT_TRUE(PrefsX::GetBool("TUTORIAL_FINISHED")) << "kept to be written again";
+    EXPECT_TRUE(engine::Log::Contains("Prefs: cannot write key 'TUTORIAL_FINISHED': database is locked; keeping it "
+                                      "to write again"));
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    Prefs::Close();
     std::filesystem::remove_all(root);
 }
 
