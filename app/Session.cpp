@@ -6,6 +6,7 @@
 
 #include "app/ContentFolder.h"
 #include "app/Display.h"
+#include "app/StopSignals.h"
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -23,15 +24,25 @@ namespace {
 // Play begins in the mission scene until there is a menu to begin from.
 constexpr const char* kFirstScene = "Game";
 
-bool OpenStore(const Options& options) {
-    std::filesystem::path dir = options.saveDir.empty() ? engine::Prefs::DefaultDirectory()
-                                                        : std::filesystem::path(options.saveDir);
-    if (!engine::Prefs::Open(dir)) {
-        engine::Log::Error("Cannot open the save folder " + dir.string());
-        return false;
-    }
-    engine::Log::Info("Saved progress in " + dir.string());
-    return true;
+// Without a save the game still plays, on a store in memory; the store says why.
+void OpenStore(const Options& options) {
+    const std::filesystem::path dir = options.saveDir.empty() ? engine::Prefs::DefaultDirectory()
+                                                              : std::filesystem::path(options.saveDir);
+    if (dir.empty())
+        engine::Log::Error("Cannot find a save folder: looked for $XDG_DATA_HOME/fleetline and "
+                           "$HOME/.local/share/fleetline, but neither XDG_DATA_HOME nor HOME is set; "
+                           "set one of them or pass --save-dir DIR");
+    if (engine::Prefs::Open(dir)) engine::Log::Info("Saved progress in " + dir.string());
+}
+
+// The last line of a run; it says so when progress could not be saved after all.
+void PrintClosingLine(long long frames) {
+    engine::Prefs::SaveUnsaved();
+    char summary[128];
+    std::snprintf(summary, sizeof summary, "Stopped after %lld frames, %.2f s of game time", frames,
+                  engine::Time::timeAsDouble());
+    const std::string warning = engine::Prefs::Warning();
+    engine::Log::Info(warning.empty() ? std::string(summary) : std::string(summary) + ". " + warning);
 }
 
 // With a level given, the missions come from a store of their own, so looking never changes a save.
@@ -39,8 +50,8 @@ int PrintMissions(const Options& options) {
     if (options.level) {
         engine::Prefs::OpenInMemory();
         GameModel::SetLevel(*options.level);
-    } else if (!OpenStore(options)) {
-        return 1;
+    } else {
+        OpenStore(options);
     }
     WriteMissions(std::cout, options.printMissions);
     std::cout.flush();
@@ -67,7 +78,7 @@ int RunSession(const Options& options) {
         engine::Log::Error("Cannot load " + buildListError);
         return 1;
     }
-    if (!OpenStore(options)) return 1;
+    OpenStore(options);
     if (options.level) GameModel::SetLevel(*options.level);
     OpenDisplay(options);
 
@@ -82,18 +93,12 @@ int RunSession(const Options& options) {
 
     engine::RunOptions run;
     run.seconds = options.seconds;
+    CatchStopSignals();
     long long frames = RunFrames(options, run);
     CloseDisplay();
-    if (frames < 0) {
-        engine::SceneManager::Reset();
-        engine::Prefs::Close();
-        return 1;
-    }
-    char summary[128];
-    std::snprintf(summary, sizeof summary, "Stopped after %lld frames, %.2f s of game time", frames,
-                  engine::Time::timeAsDouble());
-    engine::Log::Info(summary);
+    if (frames >= 0) PrintClosingLine(frames);
     engine::SceneManager::Reset();
     engine::Prefs::Close();
-    return 0;
+    if (StopSignal()) return 128 + StopSignal();
+    return frames < 0 ? 1 : 0;
 }

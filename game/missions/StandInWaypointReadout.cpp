@@ -6,6 +6,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/core/ComponentType.h"
+#include "engine/store/Prefs.h"
 #include "game/missions/MissionController.h"
 #include "game/missions/MissionObjectiveWords.h"
 #include "game/missions/PlayerTracker.h"
@@ -47,5 +48,8 @@ std::string StandInWaypointReadout::Line() {
 }
 
 void StandInWaypointReadout::LateUpdate() {
-    if (text) text->text = Line();
+    if (!text) return;
+    // Progress the player would lose is worth the room on the line.
+    const std::string warning = engine::Prefs::Warning();
+    text->text = warning.empty() ? Line() : Line() + kGap + warning;
 }

@@ -4,7 +4,8 @@
 // its number and the mission's count, the objective in words, and how far the player's ship is
 // from the waypoint marker (whole metres below a kilometre, tenths of kilometres above; left out
 // without a ship or a marker). Once the last waypoint is done it reads "MISSION COMPLETE"; with no
-// mission running, or before its first waypoint begins, it is empty.
+// mission running, or before its first waypoint begins, it is empty. The text shown adds the store's
+// warning when progress is not safe on disk ("Progress not saved: disk full").
 #include <string>
 
 #include "engine/core/Component.h"

@@ -111,6 +111,46 @@ lines=$(grep -c '^{"mission":' "$work/out")
 [ "$lines" -eq 3 ] || { echo "FAIL print-missions: $lines missions, wanted 3"; failures=$((failures + 1)); }
 [ ! -e "$work/inspect/prefs.db" ] || { echo "FAIL print-missions: wrote a save"; failures=$((failures + 1)); }
 
+# Without a save folder the game plays on, saying what it looked for and that progress stays behind.
+check no-home 0 env -u HOME -u XDG_DATA_HOME "$game" --headless --scene Boot --seconds 1
+expect_output no-home "Cannot find a save folder: looked for \$XDG_DATA_HOME/fleetline and \$HOME/.local/share/fleetline"
+expect_output no-home "Stopped after 60 frames, 1.00 s of game time. Progress will not be kept: no save folder was given"
+
+# Something that is not a save where the save should be is moved aside like a broken save.
+mkdir -p "$work/folder-save/prefs.db"
+check save-is-a-folder 0 "$game" --headless --scene Boot --seconds 1 --save-dir "$work/folder-save"
+expect_output save-is-a-folder "was unreadable (it is a folder); moved it to $work/folder-save/prefs.db.corrupt-"
+[ -f "$work/folder-save/prefs.db" ] || { echo "FAIL save-is-a-folder: no fresh save"; failures=$((failures + 1)); }
+
+# A run stopped by a signal finishes its frame, closes the save and says so; a second copy on the
+# same save folder is told that progress is shared.
+start_endless() {  # output file: a headless run with no end, started in the background; sets $pid
+    "$game" --headless --scene Boot --save-dir "$work/signals" >"$1" 2>&1 &
+    pid=$!
+    for _ in $(seq 100); do grep -q "^\[info\] Level" "$1" && return 0; sleep 0.1; done
+    echo "FAIL $1: the run never started"
+    failures=$((failures + 1))
+}
+for stop in INT:130 TERM:143; do
+    signal=${stop%:*} want=${stop#*:}
+    start_endless "$work/endless"
+    if [ "$signal" = INT ]; then
+        check second-copy 0 "$game" --headless --scene Boot --seconds 1 --save-dir "$work/signals"
+        expect_output second-copy "another copy of the game is playing from $work/signals: progress is shared with it"
+    fi
+    kill -s "$signal" "$pid"
+    wait "$pid"
+    got=$?
+    cp "$work/endless" "$work/out"
+    if [ "$got" -ne "$want" ]; then
+        echo "FAIL SIG$signal: exit $got, wanted $want"
+        failures=$((failures + 1))
+    else
+        echo "ok   SIG$signal"
+    fi
+    expect_output "SIG$signal" "Stopped after"
+done
+
 # With no scene named, play begins in the mission.
 check first-scene 0 "$game" --headless --seconds 5 --save-dir "$work/first"
 expect_output first-scene "Scene Game"

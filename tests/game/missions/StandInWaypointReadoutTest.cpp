@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/store/Prefs.h"
 #include "engine/ui/Text.h"
 #include "game/missions/MissionObjectiveWords.h"
 #include "game/missions/StandInWaypointReadout.h"
@@ -101,3 +102,15 @@ TEST_F(StandInWaypointReadoutTest, WithoutAMissionTheLineIsEmpty) {
 }
 
 }  // namespace
+
+TEST_F(StandInWaypointReadoutTest, ProgressThatIsNotSafeOnDiskIsShownAfterTheLine) {
+    Begin({Waypoint(Objective::ReachPoint, 0)});
+    controller->FinishCurrentWaypoint();
+    // No save folder: the store plays on in memory and says progress will not be kept.
+    engine::Prefs::Open("");
+    world.Frames(1);
+    EXPECT_EQ(text->text, "MISSION COMPLETE   Progress will not be kept: no save folder was given");
+    engine::Prefs::OpenInMemory();
+    world.Frames(1);
+    EXPECT_EQ(text->text, "MISSION COMPLETE");
+}
