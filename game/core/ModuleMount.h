@@ -49,7 +49,9 @@ public:
     void Start() override;
 
     std::string label = "Module Mount";
-    std::vector<ModuleType> mountableTypes;
+    // Every type, in enum order, until the mount says which it takes.
+    std::vector<ModuleType> mountableTypes{ModuleType::GunWeapon, ModuleType::MissileWeapon, ModuleType::ShieldModule,
+                                           ModuleType::ArmorModule, ModuleType::Powerplant};
     // Offered to the modules; the mount itself does not use them.
     std::vector<engine::Ref<engine::Transform>> attachmentPoints;
     bool mountFirstAvailableModuleAtStart = true;

@@ -52,6 +52,16 @@ TEST_F(ModuleMountTest, AModuleOfATypeTheMountRefusesIsLeftAlone) {
     EXPECT_TRUE(TakeJournal().empty());
 }
 
+TEST_F(ModuleMountTest, AMountThatNamesNoTypesTakesAModuleOfEveryType) {
+    auto* open = world.Create("Open", ship)->AddComponent<ModuleMount>();
+    for (ModuleType type : {ModuleType::GunWeapon, ModuleType::MissileWeapon, ModuleType::ShieldModule,
+                            ModuleType::ArmorModule, ModuleType::Powerplant}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        EXPECT_TRUE(open->AddMountableModule(MakeModule("Module", type), nullptr, false).has_value());
+    }
+    EXPECT_EQ(open->MountableModules().size(), 5u);
+}
+
 TEST_F(ModuleMountTest, AHeldModuleSitsSwitchedOffAtTheMountAndKnowsItsShip) {
     Module* gunTemplate = MakeTemplate("GunTemplate", ModuleType::GunWeapon);
     Module* gun = MakeModule("Gun", ModuleType::GunWeapon);

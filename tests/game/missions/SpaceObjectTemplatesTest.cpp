@@ -14,6 +14,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/core/Damageable.h"
 #include "game/core/GameAgent.h"
+#include "game/core/Module.h"
+#include "game/core/ModuleMount.h"
 #include "game/core/Trackable.h"
 #include "game/core/Vehicle.h"
 #include "game/missions/LoadDestructibleAsset.h"
@@ -161,6 +163,28 @@ TEST_F(SpaceObjectTemplatesTest, AnAssetDestroyedByDamageIsSwitchedOff) {
         auto* hull = asset->GetComponent<Damageable>();
         hull->Damage(hull->CurrentHealth(), {0, 0, 0}, Ostra::Fleetline::DamageSourceType::EnergyProjectile, nullptr);
         EXPECT_FALSE(asset->activeSelf());
+    }
+}
+
+TEST_F(SpaceObjectTemplatesTest, TheBaseFightersMountsTakeEveryModuleTypeSoTheShieldGoesOnAny) {
+    using Ostra::Fleetline::Module;
+    using Ostra::Fleetline::ModuleMount;
+    using Ostra::Fleetline::ModuleType;
+    const std::vector<ModuleType> every{ModuleType::GunWeapon, ModuleType::MissileWeapon, ModuleType::ShieldModule,
+                                        ModuleType::ArmorModule, ModuleType::Powerplant};
+    auto* shield = engine::Resources::Load<Module>("SpaceObjects/ShieldModule");
+    ASSERT_NE(shield, nullptr);
+    GameObject* ship = engine::Instantiate(engine::Resources::Load("SpaceObjects/SpacefighterBase"));
+    ASSERT_NE(ship, nullptr);
+    const auto mounts = ship->GetComponentsInChildren<ModuleMount>();
+    ASSERT_EQ(mounts.size(), 4u);
+    for (ModuleMount* mount : mounts) {
+        SCOPED_TRACE(mount->name());
+        EXPECT_EQ(mount->MountableTypes(), every);
+        Module* module = engine::Instantiate(shield);
+        ASSERT_NE(module, nullptr);
+        EXPECT_TRUE(mount->AddMountableModule(module, shield, true).has_value());
+        EXPECT_EQ(mount->MountedModuleIndex(), static_cast<int>(mount->MountableModules().size()) - 1);
     }
 }
 
