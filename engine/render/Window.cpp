@@ -34,6 +34,7 @@ struct WindowState {
     std::string screenshotPath;
     bool screenshotSaved = false;
     bool fullscreen = false;
+    bool offscreen = false;
 };
 
 WindowState& State() {
@@ -92,6 +93,9 @@ void WindowFrame::EndFrame() {
         s.screenshotSaved = Screenshot::Save(s.screenshotPath, Screen::width(), Screen::height());
         s.screenshotPath.clear();
     }
+    // The off-screen driver's swap never waits for the GPU, so without this each frame's commands
+    // pile up in the driver's queue (half a megabyte a frame) and frame times measure nothing.
+    if (s.offscreen) glFinish();
     SDL_GL_SwapWindow(s.window);
 }
 
@@ -143,6 +147,8 @@ bool Window::Open(const WindowOptions& options) {
     if (epoxy_gl_version() < 33) return Fail("OpenGL 3.3 is not available");
     SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
     s.fullscreen = options.fullscreen;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    s.offscreen = driver && std::strcmp(driver, "offscreen") == 0;
     UpdateScreenSize();
     if (options.multisamples > 0) glEnable(GL_MULTISAMPLE);
     s.pipeline = std::make_unique<RenderPipeline>();

@@ -25,7 +25,8 @@ struct WindowOptions {
     // Samples per pixel for smooth edges; 0 for none.
     int multisamples = 4;
     // Open even without a display, drawing off screen (screenshots, tests): SDL's "offscreen"
-    // video driver, on Mesa's software renderer.
+    // video driver, on Mesa's software renderer. There each frame waits for its drawing to finish
+    // before it is shown, so memory stays flat however long the run.
     bool allowOffscreen = false;
     bool hidden = false;
     // Called when the player closes the window.
