@@ -1,10 +1,9 @@
 #include "engine/audio/AudioClips.h"
 
-#include <map>
 #include <memory>
 #include <string>
 
-#include "engine/audio/ClipSynth.h"
+#include "engine/audio/SoundRecipes.h"
 #include "engine/audio/WavLoader.h"
 #include "engine/core/Log.h"
 #include "engine/data/ContentPath.h"
@@ -13,10 +12,7 @@
 namespace engine {
 namespace {
 
-std::map<std::string, std::unique_ptr<AudioClip>, std::less<>>& Synthesised() {
-    static std::map<std::string, std::unique_ptr<AudioClip>, std::less<>> clips;
-    return clips;
-}
+constexpr std::string_view kSoundsFolder = "sounds/";
 
 std::unique_ptr<Object> LoadClip(const std::filesystem::path& file, std::string& error) {
     WavResult wav = LoadWav(file, file.stem().string());
@@ -24,33 +20,29 @@ std::unique_ptr<Object> LoadClip(const std::filesystem::path& file, std::string&
     return std::move(wav.clip);
 }
 
+// Only a missing file is replaced: a refused name or a broken file is reported by Resources and
+// never covered up by a made-up sound.
+std::unique_ptr<Object> MakeClip(std::string_view path) {
+    if (!path.starts_with(kSoundsFolder)) return nullptr;
+    return SoundRecipes::Make(path.substr(kSoundsFolder.size()));
+}
+
 const bool registered = [] {
-    Resources::RegisterLoader(typeid(AudioClip), "AudioClip", ".wav", LoadClip);
+    Resources::RegisterLoader(typeid(AudioClip), "AudioClip", ".wav", LoadClip, MakeClip);
     return true;
 }();
-
-bool IsFile(const std::filesystem::path& file) {
-    std::error_code ec;
-    return std::filesystem::is_regular_file(file, ec);
-}
 
 }  // namespace
 
 AudioClip* AudioClips::Get(std::string_view name) {
-    const std::string path = "sounds/" + std::string(name);
-    // A refused name or a broken file is reported by Resources and never replaced by a made-up sound.
+    const std::string path = std::string(kSoundsFolder) + std::string(name);
+    AudioClip* clip = Resources::Load<AudioClip>(path);
+    if (clip) return clip;
+    // Resources says nothing of a sound that is simply not there.
     const ContentFile file = ResolveContentPath(Resources::Root(), path, ".wav");
-    if (!file.problem.empty() || IsFile(file.file)) return Resources::Load<AudioClip>(path);
-    auto& made = Synthesised();
-    if (auto it = made.find(name); it != made.end()) return it->second.get();
-    std::unique_ptr<AudioClip> clip = SynthesizeClip(name);
-    if (!clip) {
-        Log::Error("No sound named " + std::string(name));
-        return nullptr;
-    }
-    return made.emplace(std::string(name), std::move(clip)).first->second.get();
+    std::error_code ec;
+    if (file.problem.empty() && !std::filesystem::is_regular_file(file.file, ec)) Log::Error("No sound named " + std::string(name));
+    return nullptr;
 }
-
-void AudioClips::Clear() { Synthesised().clear(); }
 
 }  // namespace engine

@@ -25,6 +25,7 @@ struct LoaderEntry {
     std::string typeName;
     std::string extension;
     Resources::Loader load;
+    Resources::Maker make;
 };
 
 struct Template {
@@ -127,10 +128,12 @@ Lookup FindResource(std::type_index type, std::string_view path) {
     ContentFile file = ResolveContentPath(Resources::Root(), path, loader->second.extension);
     if (!file.problem.empty()) return Refused(path, file.problem);
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(file.file, ec))
-        return Missing("no " + loader->second.typeName + " \"" + name + "\"");
+    const bool isFile = std::filesystem::is_regular_file(file.file, ec);
     std::string error;
-    std::unique_ptr<Object> loaded = loader->second.load(file.file, error);
+    std::unique_ptr<Object> loaded;
+    if (isFile) loaded = loader->second.load(file.file, error);
+    else if (loader->second.make) loaded = loader->second.make(path);
+    if (!isFile && !loaded) return Missing("no " + loader->second.typeName + " \"" + name + "\"");
     if (!loaded) {
         const std::string broken = name + loader->second.extension + ": " + error;
         return Failed("cannot load " + broken, "Cannot load " + broken);
@@ -154,8 +157,9 @@ Object* Resources::LoadResource(std::type_index type, std::string_view path) {
     return l.found;
 }
 
-void Resources::RegisterLoader(std::type_index type, std::string typeName, std::string extension, Loader loader) {
-    TheState().loaders[type] = {std::move(typeName), std::move(extension), std::move(loader)};
+void Resources::RegisterLoader(std::type_index type, std::string typeName, std::string extension, Loader loader,
+                               Maker maker) {
+    TheState().loaders[type] = {std::move(typeName), std::move(extension), std::move(loader), std::move(maker)};
 }
 
 void Resources::SetRoot(std::filesystem::path root) {

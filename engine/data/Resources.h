@@ -3,7 +3,8 @@
 // SpaceObjects/EnemyFighter.json) loads once and stays: a dormant object tree that belongs to no
 // running scene, whose components can be read without making a copy, and that Instantiate clones
 // into a scene. Other kinds of resource (meshes, sounds, ...) come from loaders their modules
-// register.
+// register; a loader may also make a resource that has no file (a sound from its recipe), which a
+// file at the same path always takes precedence over.
 //
 // A path that tries to leave the content folder is refused with an error. A missing file gives
 // nothing and says nothing; a broken one gives nothing and logs the one error of its load.
@@ -30,7 +31,10 @@ public:
 
     // Reads the file at path + extension; on failure returns nullptr and says why in `error`.
     using Loader = std::function<std::unique_ptr<Object>(const std::filesystem::path& file, std::string& error)>;
-    static void RegisterLoader(std::type_index type, std::string typeName, std::string extension, Loader loader);
+    // Makes the resource at a path with no file, or returns nullptr when it cannot.
+    using Maker = std::function<std::unique_ptr<Object>(std::string_view path)>;
+    static void RegisterLoader(std::type_index type, std::string typeName, std::string extension, Loader loader,
+                               Maker maker = {});
     static Object* LoadResource(std::type_index type, std::string_view path);
 
     // The content folder: by default $FLEETLINE_CONTENT, else "data". Setting it unloads everything.

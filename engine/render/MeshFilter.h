@@ -1,6 +1,6 @@
 #pragma once
 // Holds the mesh a MeshRenderer on the same object draws. Data names it by `mesh`: a generator
-// with its parameters ("fighter?variant=3&wingSpan=9", "asteroid?seed=4") or an OBJ file under
+// with its parameters ("capsule?radius=1&length=4", "sphere?segments=8") or an OBJ file under
 // the content folder's meshes/ ("Station.obj"). Code may hand it a mesh directly instead.
 #include <memory>
 #include <string>

@@ -1,10 +1,12 @@
 #pragma once
-// Meshes by name: procedural generators ("box", "fighter", "asteroid", ...) with parameters, and
-// Wavefront OBJ files from the content folder's meshes/. Equal requests share one mesh; a mesh
-// is never changed once handed out, so callers that want to edit one copy it.
+// Meshes by name: procedural generators with parameters, and Wavefront OBJ files from the content
+// folder's meshes/. The engine registers the plain shapes ("box", "sphere", "capsule", "cylinder",
+// "cone", "ring"); the game registers its own from static initialisers, the same way. Equal
+// requests share one mesh; a mesh is never changed once handed out, so callers that want to edit
+// one copy it.
 //
-//   MeshLibrary::Generate("fighter", {{"variant", 3}, {"wingSpan", 9}})
-//   MeshLibrary::Get("fighter?variant=3&wingSpan=9")   // the same, as data writes it
+//   MeshLibrary::Generate("capsule", {{"radius", 1}, {"length", 4}})
+//   MeshLibrary::Get("capsule?radius=1&length=4")       // the same, as data writes it
 //   MeshLibrary::Get("Rock.obj")                        // <content>/meshes/Rock.obj
 #include <filesystem>
 #include <functional>

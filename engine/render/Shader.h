@@ -1,7 +1,8 @@
 #pragma once
 // A shader: the properties a material of it has (by name, with their defaults), how it blends and
-// its GLSL source. Shaders register once, by name ("Standard", "Additive", "Shield", "FillBar",
-// "Hologram", "Sprite", "Unlit"); materials refer to them. Nothing here needs a GL context.
+// its GLSL source. Shaders register once, by name, from static initialisers: the engine's general
+// ones ("Standard", "Additive", "FillBar", "Hologram", "Sprite", "Unlit") and the game's own the
+// same way; materials refer to them. Nothing here needs a GL context.
 #include <string>
 #include <string_view>
 #include <vector>

@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "engine/audio/AudioClips.h"
-#include "engine/audio/ClipSynth.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundRecipes.h"
 #include "engine/audio/WavLoader.h"
 #include "engine/data/Resources.h"
 #include "tests/support/World.h"
@@ -56,7 +57,6 @@ public:
         engine::Resources::SetRoot(root_);
     }
     ~ContentFolder() {
-        AudioClips::Clear();
         engine::Resources::SetRoot(previousRoot_);
         fs::remove_all(root_);
     }
@@ -70,6 +70,9 @@ private:
     fs::path root_;
     fs::path previousRoot_;
 };
+
+// A tenth of a second at a quarter of full scale.
+const engine::SoundRecipeRegistrar tone("test_tone", [] { return std::vector<float>(4800, 0.25f); });
 
 }  // namespace
 
@@ -89,9 +92,30 @@ TEST(AudioClips, AWavFileIsConvertedToTheMixersStereoFormat) {
 
 TEST(AudioClips, AFileTakesPrecedenceOverTheSynthesisedSoundOfItsName) {
     ContentFolder content;
-    content.Write("sounds/laser.wav", Wav(2, 48000, std::vector<std::int16_t>(200, 0)));
-    ASSERT_NE(AudioClips::Get("laser"), nullptr);
-    EXPECT_EQ(AudioClips::Get("laser")->frames(), 100);
+    content.Write("sounds/test_tone.wav", Wav(2, 48000, std::vector<std::int16_t>(200, 0)));
+    ASSERT_NE(AudioClips::Get("test_tone"), nullptr);
+    EXPECT_EQ(AudioClips::Get("test_tone")->frames(), 100);
+}
+
+TEST(AudioClips, ARecipeStandsInWhereNoFileIsFromCodeAndFromDataAlike) {
+    ContentFolder content;
+    content.Write("Speakers/Beeper.json",
+                  R"({"components": [{"type": "AudioSource", "fields": {"clip": {"resource": "sounds/test_tone"}}}]})");
+    engine::AudioClip* made = AudioClips::Get("test_tone");
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->frames(), 4800);
+    EXPECT_EQ(made->name(), "test_tone");
+    EXPECT_EQ(made->samples()->front(), 0.25f);
+    EXPECT_EQ(engine::Resources::Load<engine::AudioClip>("sounds/test_tone"), made);
+    auto* source = engine::Resources::Load<engine::AudioSource>("Speakers/Beeper");
+    ASSERT_NE(source, nullptr);
+    EXPECT_EQ(source->clip.get(), made);
+    // Recipes answer for the sounds folder only.
+    EXPECT_EQ(engine::Resources::Load<engine::AudioClip>("test_tone"), nullptr);
+    engine::Log::StartCapture();
+    EXPECT_EQ(AudioClips::Get("kazoo"), nullptr);
+    EXPECT_EQ(engine::Log::CapturedTexts(), std::vector<std::string>{"No sound named kazoo"});
+    EXPECT_EQ(engine::SoundRecipes::Make("kazoo"), nullptr);
 }
 
 TEST(AudioClips, AMalformedFileIsAnErrorNotACrash) {
@@ -148,23 +172,4 @@ TEST(AudioClips, NamesCannotReachOutsideTheContentFolder) {
     }
     EXPECT_NE(AudioClips::Get("inner/ok"), nullptr);
     fs::remove(outside);
-}
-
-TEST(AudioClips, EveryGameSoundCanBeSynthesisedAndTheLoopsHaveNoSeam) {
-    ContentFolder content;
-    for (auto name : engine::SynthesizedClipNames()) {
-        engine::AudioClip* clip = AudioClips::Get(name);
-        ASSERT_NE(clip, nullptr) << name;
-        const auto& s = *clip->samples();
-        float peak = 0;
-        for (float v : s) peak = std::max(peak, std::fabs(v));
-        EXPECT_GT(peak, 0.05f) << name;
-        EXPECT_LE(peak, 1.0f) << name;
-        EXPECT_EQ(engine::SynthesizeClip(name)->samples()->at(s.size() / 3), s[s.size() / 3]) << name;
-    }
-    for (auto loop : {"engine_hum", "music_loop"}) {
-        const auto& s = *AudioClips::Get(loop)->samples();
-        EXPECT_NEAR(s.front(), s[s.size() - 2], 0.02f) << loop;
-    }
-    EXPECT_EQ(engine::SynthesizeClip("kazoo"), nullptr);
 }

@@ -56,21 +56,18 @@ INSTANTIATE_TEST_SUITE_P(
     GameProperties, ShaderPropertyTest,
     ::testing::Values(PropertyCase{"Standard", "_Color", T::Color}, PropertyCase{"Standard", "_EmissionColor", T::Color},
                       PropertyCase{"Standard", "_MainTex", T::Texture}, PropertyCase{"Additive", "_TintColor", T::Color},
-                      PropertyCase{"Shield", "_EffectPosition0", T::Vector}, PropertyCase{"Shield", "_EffectPosition9", T::Vector},
-                      PropertyCase{"Shield", "_EffectColor0", T::Color}, PropertyCase{"Shield", "_EffectColor9", T::Color},
                       PropertyCase{"FillBar", "_FillAmount", T::Float}, PropertyCase{"Hologram", "_MainTex", T::Texture},
                       PropertyCase{"Hologram", "_NormalMap", T::Texture}, PropertyCase{"Hologram", "_RimColor", T::Color},
                       PropertyCase{"Hologram", "_OutlineColor", T::Color}, PropertyCase{"Hologram", "_OutlineWidth", T::Float}),
     [](const auto& info) { return std::string(info.param.shader) + info.param.property; });
 
 TEST(Material, UndeclaredNamesAreNotPropertiesButKeepWhatIsSet) {
-    Material shield("Shield");
-    EXPECT_FALSE(shield.HasProperty("_EffectPosition10"));
-    EXPECT_FALSE(shield.HasProperty("_TintColor"));
-    EXPECT_EQ(shield.GetColor("_TintColor"), Color(0.0f));
-    shield.SetColor("_TintColor", Color(1, 0, 0, 1));
-    EXPECT_EQ(shield.GetColor("_TintColor"), Color(1, 0, 0, 1));
-    EXPECT_FALSE(shield.HasProperty("_TintColor"));
+    Material standard("Standard");
+    EXPECT_FALSE(standard.HasProperty("_TintColor"));
+    EXPECT_EQ(standard.GetColor("_TintColor"), Color(0.0f));
+    standard.SetColor("_TintColor", Color(1, 0, 0, 1));
+    EXPECT_EQ(standard.GetColor("_TintColor"), Color(1, 0, 0, 1));
+    EXPECT_FALSE(standard.HasProperty("_TintColor"));
 }
 
 TEST(Material, UnsetPropertiesReadTheShaderDefault) {
@@ -155,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
     Files, MaterialFileTest,
     ::testing::Values(
         FileCase{R"({"shader": "Standard", "properties": {"_Color": [1, 0.5, 0], "_Glossiness": 0.2, "_MainTex": "panels"}})", ""},
-        FileCase{R"({"shader": "Shield", "properties": {"_EffectPosition3": [0, 1, 0, 2]}, "renderQueue": 3100})", ""},
+        FileCase{R"({"shader": "Additive", "properties": {"_TintColor": [0, 1, 0, 0.5]}, "renderQueue": 3100})", ""},
         FileCase{"{", "not valid JSON"}, FileCase{"[]", "expected an object"},
         FileCase{R"({"properties": {}})", "\"shader\" must name a shader"},
         FileCase{R"({"shader": "Chrome"})", "unknown shader \"Chrome\""},

@@ -128,14 +128,14 @@ TEST_F(ObjFiles, PathsOutsideTheMeshesFolderAreRefusedUnread) {
 
 TEST_F(ObjFiles, AMeshFilterNamesGeneratorsWithParametersOrFiles) {
     auto* filter = world.Create("Rock")->AddComponent<engine::MeshFilter>();
-    filter->mesh = "asteroid?seed=4&radius=3";
+    filter->mesh = "sphere?segments=8&radius=3";
     ASSERT_NE(filter->sharedMesh(), nullptr);
-    EXPECT_EQ(filter->sharedMesh(), engine::MeshLibrary::Generate("asteroid", {{"seed", 4}, {"radius", 3}}));
+    EXPECT_EQ(filter->sharedMesh(), engine::MeshLibrary::Generate("sphere", {{"segments", 8}, {"radius", 3}}));
     filter->mesh = "Square.obj";
     EXPECT_EQ(filter->sharedMesh()->triangleCount(), 2u);
-    filter->mesh = "asteroid?seed=four";
+    filter->mesh = "sphere?segments=four";
     EXPECT_EQ(filter->sharedMesh(), nullptr);
-    EXPECT_TRUE(world.Logged("Bad mesh reference asteroid?seed=four: not a number: 'four'"));
+    EXPECT_TRUE(world.Logged("Bad mesh reference sphere?segments=four: not a number: 'four'"));
     filter->mesh = "box?size";
     EXPECT_EQ(filter->sharedMesh(), nullptr);
     EXPECT_TRUE(world.Logged("Bad mesh reference box?size: expected name=number, got 'size'"));

@@ -7,8 +7,9 @@
 #include "engine/render/MeshLibrary.h"
 #include "engine/render/Noise.h"
 
-namespace engine {
 namespace {
+
+using namespace engine;
 
 Vector3 Stretch(const Noise& n) {
     return {0.75f + n.Hash(1) * 0.5f, 0.65f + n.Hash(2) * 0.45f, 0.8f + n.Hash(3) * 0.5f};
@@ -51,4 +52,3 @@ std::shared_ptr<Mesh> Asteroid(const MeshParams& p) {
 const MeshGeneratorRegistrar registrar("asteroid", Asteroid);
 
 }  // namespace
-}  // namespace engine

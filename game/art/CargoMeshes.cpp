@@ -6,8 +6,9 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshLibrary.h"
 
-namespace engine {
 namespace {
+
+using namespace engine;
 
 const Color kFrame(0.22f, 0.23f, 0.25f, 1);
 
@@ -62,4 +63,3 @@ const MeshGeneratorRegistrar crate("crate", Crate);
 const MeshGeneratorRegistrar container("container", Container);
 
 }  // namespace
-}  // namespace engine

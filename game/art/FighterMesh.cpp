@@ -11,8 +11,9 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshLibrary.h"
 
-namespace engine {
 namespace {
+
+using namespace engine;
 
 struct FighterDesign {
     float length = 8.0f;
@@ -231,4 +232,3 @@ std::shared_ptr<Mesh> Fighter(const MeshParams& p) {
 const MeshGeneratorRegistrar registrar("fighter", Fighter);
 
 }  // namespace
-}  // namespace engine

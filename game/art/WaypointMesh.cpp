@@ -2,8 +2,9 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshLibrary.h"
 
-namespace engine {
 namespace {
+
+using namespace engine;
 
 std::shared_ptr<Mesh> Waypoint(const MeshParams& p) {
     const float r = p.Get("radius", 3.0f);
@@ -23,4 +24,3 @@ std::shared_ptr<Mesh> Waypoint(const MeshParams& p) {
 const MeshGeneratorRegistrar registrar("waypoint", Waypoint);
 
 }  // namespace
-}  // namespace engine

@@ -6,8 +6,9 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshLibrary.h"
 
-namespace engine {
 namespace {
+
+using namespace engine;
 
 std::shared_ptr<Mesh> Turret(const MeshParams& p) {
     const float s = std::max(p.Get("size", 4.0f), 0.1f);
@@ -35,4 +36,3 @@ std::shared_ptr<Mesh> Turret(const MeshParams& p) {
 const MeshGeneratorRegistrar registrar("turret", Turret);
 
 }  // namespace
-}  // namespace engine

@@ -8,8 +8,9 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshLibrary.h"
 
-namespace engine {
 namespace {
+
+using namespace engine;
 
 const Color kArmour(0.62f, 0.64f, 0.67f, 1);
 const Color kPlating(0.45f, 0.47f, 0.5f, 1);
@@ -93,4 +94,3 @@ std::shared_ptr<Mesh> Battleship(const MeshParams& p) {
 const MeshGeneratorRegistrar registrar("battleship", Battleship);
 
 }  // namespace
-}  // namespace engine

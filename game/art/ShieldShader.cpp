@@ -6,8 +6,9 @@
 #include "engine/render/Shader.h"
 #include "engine/render/shaders/ShaderCommon.h"
 
-namespace engine {
 namespace {
+
+using namespace engine;
 
 using shaders::kFragmentInputs;
 using shaders::kVertexStage;
@@ -64,4 +65,3 @@ const ShaderRegistrar shield(Shader{
 });
 
 }  // namespace
-}  // namespace engine

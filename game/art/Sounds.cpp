@@ -1,77 +1,14 @@
-#include "engine/audio/ClipSynth.h"
-
+// The game's sounds made from waveforms, noise and envelopes, for when no recorded file stands in
+// their place: "laser", "missile", "explosion", "hit", "shield", "engine_hum", "button_click" and
+// "music_loop". The two loops repeat without a seam.
 #include <cmath>
-#include <cstdint>
-#include <functional>
 
-#include "engine/audio/AudioFormat.h"
+#include "engine/audio/SoundRecipes.h"
+#include "engine/audio/Waveforms.h"
 
-namespace engine {
 namespace {
 
-constexpr double kRate = kAudioSampleRate;
-constexpr double kTau = 6.283185307179586;
-
-// Its own generator: the game's random sequence must not depend on which sounds were made.
-class Noise {
-public:
-    explicit Noise(std::uint32_t seed) : state_(seed) {}
-    float Next() {
-        state_ ^= state_ << 13;
-        state_ ^= state_ >> 17;
-        state_ ^= state_ << 5;
-        return static_cast<float>(state_) / 2147483648.0f - 1.0f;
-    }
-
-private:
-    std::uint32_t state_;
-};
-
-// Smoothed noise: the lower `smoothing`, the deeper the rumble.
-class LowNoise {
-public:
-    LowNoise(std::uint32_t seed, float smoothing) : noise_(seed), smoothing_(smoothing) {}
-    float Next() {
-        value_ += smoothing_ * (noise_.Next() - value_);
-        return value_;
-    }
-
-private:
-    Noise noise_;
-    float smoothing_;
-    float value_ = 0;
-};
-
-// A sine whose frequency may change from sample to sample without clicks.
-class Oscillator {
-public:
-    double Next(double frequency) {
-        phase_ += kTau * frequency / kRate;
-        if (phase_ > kTau) phase_ -= kTau;
-        return phase_;
-    }
-
-private:
-    double phase_ = 0;
-};
-
-double Strike(double t, double attack, double decayPerSecond) {
-    if (t < attack) return t / attack;
-    return std::exp(-(t - attack) * decayPerSecond);
-}
-
-// 1 through the note, fading to 0 over its last `fade` seconds so that it ends without a click.
-double Tail(double t, double length, double fade) {
-    if (t >= length) return 0;
-    return std::fmin(1.0, (length - t) / fade);
-}
-
-std::vector<float> Render(double seconds, const std::function<double(double)>& sampleAt) {
-    const int count = static_cast<int>(seconds * kRate);
-    std::vector<float> mono(count);
-    for (int i = 0; i < count; ++i) mono[i] = static_cast<float>(sampleAt(i / kRate));
-    return mono;
-}
+using namespace engine::waveforms;
 
 std::vector<float> Laser() {
     Oscillator osc;
@@ -158,32 +95,15 @@ std::vector<float> MusicLoop() {
     });
 }
 
-struct Recipe {
-    std::string_view name;
-    std::vector<float> (*make)();
-};
+using engine::SoundRecipeRegistrar;
 
-constexpr Recipe kRecipes[] = {
-    {"laser", Laser},           {"missile", Missile},          {"explosion", Explosion},
-    {"hit", Hit},               {"shield", Shield},            {"engine_hum", EngineHum},
-    {"button_click", ButtonClick}, {"music_loop", MusicLoop},
-};
+const SoundRecipeRegistrar laser("laser", Laser);
+const SoundRecipeRegistrar missile("missile", Missile);
+const SoundRecipeRegistrar explosion("explosion", Explosion);
+const SoundRecipeRegistrar hit("hit", Hit);
+const SoundRecipeRegistrar shield("shield", Shield);
+const SoundRecipeRegistrar engineHum("engine_hum", EngineHum);
+const SoundRecipeRegistrar buttonClick("button_click", ButtonClick);
+const SoundRecipeRegistrar musicLoop("music_loop", MusicLoop);
 
 }  // namespace
-
-std::unique_ptr<AudioClip> SynthesizeClip(std::string_view name) {
-    for (const auto& r : kRecipes)
-        if (r.name == name) return AudioClip::FromMono(std::string(name), r.make());
-    return nullptr;
-}
-
-const std::vector<std::string_view>& SynthesizedClipNames() {
-    static const std::vector<std::string_view> names = [] {
-        std::vector<std::string_view> out;
-        for (const auto& r : kRecipes) out.push_back(r.name);
-        return out;
-    }();
-    return names;
-}
-
-}  // namespace engine
