@@ -67,14 +67,21 @@ RaycastHit MakeHit(const QueryHit& h, const Cast& cast) {
     return hit;
 }
 
-std::vector<RaycastHit> Sorted(const std::vector<QueryHit>& found, const Cast& cast) {
-    std::vector<RaycastHit> hits;
-    hits.reserve(found.size());
+// Nearest first; ties in the order the colliders were first enabled. A plain sort: the order is
+// total, and a stable sort would ask for a buffer on every call.
+void SortInto(const std::vector<QueryHit>& found, const Cast& cast, std::vector<RaycastHit>& hits) {
+    hits.clear();
     for (const QueryHit& h : found) hits.push_back(MakeHit(h, cast));
-    std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
+    std::sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
         if (a.distance != b.distance) return a.distance < b.distance;
         return a.collider->serial() < b.collider->serial();
     });
+}
+
+std::vector<RaycastHit> Sorted(const std::vector<QueryHit>& found, const Cast& cast) {
+    std::vector<RaycastHit> hits;
+    hits.reserve(found.size());
+    SortInto(found, cast, hits);
     return hits;
 }
 
@@ -149,12 +156,24 @@ bool Physics::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float 
 
 std::vector<RaycastHit> Physics::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
                                             QueryTriggerInteraction triggers) {
+    std::vector<RaycastHit> hits;
+    RaycastAll(origin, direction, hits, maxDistance, layerMask, triggers);
+    return hits;
+}
+
+int Physics::RaycastAll(Vector3 origin, Vector3 direction, std::vector<RaycastHit>& hits, float maxDistance,
+                        int layerMask, QueryTriggerInteraction triggers) {
+    hits.clear();
     PhysicsWorld& world = QueryWorld();
     Cast cast;
-    if (!MakeCast(world, origin, direction, maxDistance, 0, cast)) return {};
+    if (!MakeCast(world, origin, direction, maxDistance, 0, cast)) return 0;
     RayCollector collector(Filter(world, layerMask, triggers), true, cast.from, cast.to);
+    world.queryHits.clear();
+    collector.hits.swap(world.queryHits);
     world.collisionWorld().rayTest(cast.from, cast.to, collector);
-    return Sorted(collector.hits, cast);
+    SortInto(collector.hits, cast, hits);
+    collector.hits.swap(world.queryHits);
+    return static_cast<int>(hits.size());
 }
 
 bool Physics::SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit& hit, float maxDistance,

@@ -41,6 +41,11 @@ public:
     static std::vector<RaycastHit> RaycastAll(Vector3 origin, Vector3 direction, float maxDistance = Infinity,
                                               int layerMask = AllLayers,
                                               QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    // The same into `hits` (cleared first), whose storage is reused: a query made every frame
+    // allocates nothing once the list has grown. Gives the number of hits.
+    static int RaycastAll(Vector3 origin, Vector3 direction, std::vector<RaycastHit>& hits,
+                          float maxDistance = Infinity, int layerMask = AllLayers,
+                          QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     static bool SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit& hit,
                            float maxDistance = Infinity, int layerMask = AllLayers,
                            QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);

@@ -17,6 +17,7 @@
 #include "engine/math/Types.h"
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/LayerMatrix.h"
+#include "engine/physics/QueryCallbacks.h"
 
 namespace engine {
 
@@ -53,6 +54,8 @@ public:
 
     Vector3 gravity{0, -9.81f, 0};
     bool queriesHitTriggers = true;
+    // Reused by the queries that fill a caller's list, so steady querying allocates nothing.
+    std::vector<QueryHit> queryHits;
     const LayerMatrix& layers() const { return layers_; }
     void SetIgnoreLayerCollision(int a, int b, bool ignore);
 

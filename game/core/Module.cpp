@@ -1,15 +1,14 @@
 #include "game/core/Module.h"
 
 #include "engine/core/ComponentType.h"
+#include "game/core/RootTransformUsers.h"
 
 namespace Ostra::Fleetline {
 
 void Module::Awake() { CollectRootTransformUsers(); }
 
 void Module::CollectRootTransformUsers() {
-    rootTransformUsers.clear();
-    for (engine::Component* c : gameObject()->GetComponentsInChildren<engine::Component>(true))
-        if (InterfaceRef<IRootTransformUser> user(c); user) rootTransformUsers.push_back(user);
+    rootTransformUsers = RootTransformUsersIn(*gameObject());
     usersCollected_ = true;
 }
 
@@ -27,8 +26,7 @@ void Module::ResetModule() { onModuleReset.Invoke(); }
 void Module::SetRootTransform(engine::Transform* root) {
     // A module created switched off has not woken yet, but still learns whose it is.
     if (!usersCollected_) CollectRootTransformUsers();
-    for (const auto& user : rootTransformUsers)
-        if (user) user->SetRootTransform(root);
+    SetRootTransformOn(rootTransformUsers, root);
     onSetRootTransform.Invoke(root);
 }
 

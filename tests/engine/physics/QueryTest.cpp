@@ -111,6 +111,17 @@ TEST_F(QueryTest, RaycastAllListsEveryColliderNearestFirst) {
     EXPECT_TRUE(Physics::RaycastAll(Vector3(0), Vector3(1, 0, 0)).empty());
 }
 
+TEST_F(QueryTest, RaycastAllIntoAListReplacesWhatItHeldAndKeepsItsStorage) {
+    std::vector<RaycastHit> hits(5);
+    EXPECT_EQ(Physics::RaycastAll(Vector3(0), Vector3(0, 0, 1), hits), 3);
+    EXPECT_EQ(Names(hits), (std::vector<std::string>{"Trigger", "Wall", "Far"}));
+    const RaycastHit* storage = hits.data();
+    EXPECT_EQ(Physics::RaycastAll(Vector3(0), Vector3(0, 0, 1), hits, Physics::Infinity, kAllButFar), 2);
+    EXPECT_EQ(hits.data(), storage);
+    EXPECT_EQ(Physics::RaycastAll(Vector3(0), Vector3(1, 0, 0), hits), 0);
+    EXPECT_TRUE(hits.empty());
+}
+
 TEST_F(QueryTest, SphereCastStopsWhereTheSphereFirstTouches) {
     struct Case {
         const char* name;
