@@ -13,6 +13,7 @@
 #include "engine/data/FileReader.h"
 #include "engine/data/LoadError.h"
 #include "engine/data/Resources.h"
+#include "engine/data/SpawnedTemplates.h"
 
 namespace engine {
 namespace {
@@ -75,7 +76,9 @@ std::optional<LoadedFile> ReadScene(std::string_view name) {
         return std::nullopt;
     }
     try {
-        return ReadFile(path + ".json", *text, FileKind::Scene, "");
+        LoadedFile file = ReadFile(path + ".json", *text, FileKind::Scene, "");
+        RequireSpawnedTemplates(file.roots, Where{path + ".json", {}, {}});
+        return file;
     } catch (const LoadError& e) {
         Log::Error("Cannot load " + e.what());
         return std::nullopt;

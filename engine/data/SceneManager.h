@@ -1,6 +1,6 @@
 #pragma once
-// Loads scenes by name or build index. A scene file is read and checked at once, so a broken one
-// fails the call and leaves the running scene alone; the switch itself waits for the end of the
+// Loads scenes by name or build index. A scene file is read and checked at once, with every template
+// its objects can spawn (SpawnedTemplates.h), so a broken one fails the call and leaves the running scene alone; the switch itself waits for the end of the
 // frame, when the previous scene is destroyed (OnDisable, OnDestroy), sceneUnloaded is raised, and
 // the new scene's objects wake. With no scene running the switch is immediate. Static state is
 // untouched by a switch.
