@@ -78,6 +78,11 @@ bool Alive(const engine::Ref<engine::GameObject>& object) { return object && obj
 
 bool NoneAlive(const MissionController::Objects& objects) { return std::none_of(objects.begin(), objects.end(), Alive); }
 
+// A slot left empty at spawn time is a force that never came: an objective counted on it is no win.
+bool AnyMissing(const MissionController::Objects& objects) {
+    return std::any_of(objects.begin(), objects.end(), [](const auto& object) { return !object; });
+}
+
 }  // namespace
 
 void MissionController::Start() {
@@ -89,6 +94,9 @@ void MissionController::Start() {
     engine::Log::Info("Mission for level " + std::to_string(GameModel::Level()) + ": " +
                       std::to_string(registry.WaypointsCount) + " waypoints");
     for (int i = 0; i < registry.WaypointsCount; ++i) engine::Log::Info(WaypointLogLine(i, *registry.Waypoints[i]));
+    // Until the first waypoint is placed the marker stands wherever the scene left it, at the
+    // camera as often as not, where it would fill the screen.
+    if (_wayPoint) _wayPoint->SetActive(false);
     if (!HasSpawnCentre()) return;
     Invoke("LateStart", kFirstWaypointDelay);
 }
@@ -108,12 +116,13 @@ void MissionController::NextWaypoint() {
     PlaceWaypoint();
     const auto waypoint = CurrentWaypointInfo();
     if (!waypoint) return;
+    _forcesMissing = false;
     SpawnForces(waypoint->MissionObjectiveType);
     if (Random::Chance(0.5f)) CreateFriendlyShips();
 }
 
 void MissionController::CheckWaypointObjectivesComplete() {
-    if (_wavesOver) return;
+    if (_wavesOver || _forcesMissing) return;
     const auto waypoint = CurrentWaypointInfo();
     if (!waypoint || !ObjectiveMet(*waypoint)) return;
     FinishCurrentWaypoint();
@@ -183,11 +192,13 @@ int MissionController::GetCurrentEnemyCount() const {
 void MissionController::CreateEnemyShips() {
     if (!HasSpawnCentre()) return;
     _enemyShipsCurrent = ForceSpawner::EnemyShips(*_centerPosition->transform(), CurrentShipsCount());
+    NoteMissing(_enemyShipsCurrent);
 }
 
 void MissionController::CreateEnemyBattleships() {
     if (!HasSpawnCentre()) return;
     _enemyBattleshipsCurrent = ForceSpawner::EnemyBattleships(*_centerPosition->transform());
+    NoteMissing(_enemyBattleshipsCurrent);
 }
 
 void MissionController::CreateFriendlyBattleships() {
@@ -198,6 +209,7 @@ void MissionController::CreateFriendlyBattleships() {
 void MissionController::CreateEnemyAssets() {
     if (!HasSpawnCentre()) return;
     _enemyAssetsCurrent = ForceSpawner::EnemyAssets(*_centerPosition->transform());
+    NoteMissing(_enemyAssetsCurrent);
 }
 
 void MissionController::CreateFriendlyAssets() {
@@ -215,7 +227,15 @@ void MissionController::CreateEnemyShipsAmbush() {
     // Without a player the wave closes in on the spawn centre instead, so the waypoint can still end.
     const Vector3 around = PlayerTracker::PlayerPosition().value_or(_centerPosition->transform()->position());
     _enemyShipsCurrent = ForceSpawner::EnemyShipsAmbush(around, CurrentShipsCount());
+    NoteMissing(_enemyShipsCurrent);
     _ambushSpawned = true;
+}
+
+void MissionController::NoteMissing(const Objects& spawned) {
+    if (!AnyMissing(spawned) || _forcesMissing) return;
+    _forcesMissing = true;
+    engine::Log::Error("Waypoint " + std::to_string(CurrentWaypoint) +
+                       ": some of its forces failed to spawn, so it cannot be won");
 }
 
 bool MissionController::HasSpawnCentre() const {
@@ -258,7 +278,10 @@ void MissionController::PlaceWaypoint() {
     _pivot->transform()->SetPosition(_newMissionPosition);
     _centerPosition->transform()->SetLocalPosition({0, 0, 0});
     const Vector3 point = _centerPosition->transform()->position();
-    if (_wayPoint) _wayPoint->transform()->SetPosition(point);
+    if (_wayPoint) {
+        _wayPoint->transform()->SetPosition(point);
+        _wayPoint->SetActive(true);
+    }
     const Vector3 turn = RandomTurn();
     if (!_patrolRoute) return;
     _patrolRoute->transform()->SetPosition(point);

@@ -8,10 +8,12 @@
 //
 // Timed steps are the component's own methods, called by name. A listed ship, battleship or asset
 // counts as alive while it is active: destroyed forces are deactivated, never removed; one that is
-// removed all the same counts as gone.
+// removed all the same counts as gone; one that never spawned (a broken template) keeps the
+// waypoint from ever being met.
 //
 // The scene gives the controller a pivot with the spawn centre as its child; without them no
-// mission starts. The waypoint marker, patrol route, camera rig and win menu are optional.
+// mission starts. The waypoint marker, patrol route, camera rig and win menu are optional; the
+// marker is hidden from the start until the first waypoint places it.
 #include <memory>
 #include <string>
 #include <vector>
@@ -90,6 +92,7 @@ public:
 
 private:
     bool HasSpawnCentre() const;
+    void NoteMissing(const Objects& spawned);
     std::shared_ptr<WaypointInfo> CurrentWaypointInfo() const;
     int CurrentShipsCount() const;
     void ChooseWaypointPoint();
@@ -105,4 +108,6 @@ private:
 
     // The ambush alarm only ends a reach-point waypoint once the wave it announces is out.
     bool _ambushSpawned = false;
+    // A waypoint whose listed forces did not all spawn is never met, so missing enemies are no win.
+    bool _forcesMissing = false;
 };

@@ -88,6 +88,18 @@ if grep -q '^\[error\]' "$work/out"; then
     failures=$((failures + 1))
 fi
 
+# A broken template the mission spawns stops the game at load with one error, before any waypoint.
+truncated="$work/truncated"
+cp -r "$(dirname "$0")/../../data" "$truncated"
+head -c 100 "$shipped/SpaceObjects/SpacefighterEnemy4.json" >"$truncated/SpaceObjects/SpacefighterEnemy4.json"
+check truncated-enemy 1 "$game" --headless --content "$truncated" --seconds 20 --save-dir "$work/truncated-save"
+expect_output truncated-enemy 'Cannot load scenes/Game.json: object "MissionController", field "MissionController spawns": template "SpaceObjects/SpacefighterEnemy4" cannot be loaded'
+expect_one_error truncated-enemy
+if grep -q "Waypoint 0\|Mission won" "$work/out"; then
+    echo "FAIL truncated-enemy: the mission ran"
+    failures=$((failures + 1))
+fi
+
 # A mission: the waypoints it drew, what it spawned for them and the commander's announcement.
 check mission 0 "$game" --headless --scene Game --level 1 --seconds 30 --seed 3 --save-dir "$work/mission"
 expect_output mission "Level 1"

@@ -93,4 +93,29 @@ TEST_F(ObjectiveCheckOverTimeTest, AfterTheWinTheChecksDoNothing) {
     EXPECT_EQ(controller->CurrentWaypoint, waypoint);
 }
 
+struct MissingForces {
+    Objective objective;
+    const char* removed;  // the template taken away, as a broken install would
+};
+
+void PrintTo(const MissingForces& c, std::ostream* os) { *os << MissionObjectiveName(c.objective); }
+
+class MissingForcesTest : public mission_test::MissionScene, public ::testing::WithParamInterface<MissingForces> {};
+
+TEST_P(MissingForcesTest, AWaypointWhoseForcesFailedToSpawnIsNeverWon) {
+    content.Remove(GetParam().removed);
+    const double started = PlayMission({Waypoint(GetParam().objective, 2)});
+    AdvanceToFirstCheck(started);
+    world.Advance(10);
+    EXPECT_FALSE(controller->_finished);
+    EXPECT_EQ(controller->CurrentWaypoint, 0);
+    EXPECT_TRUE(world.Logged("Waypoint 0: some of its forces failed to spawn, so it cannot be won"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, MissingForcesTest,
+                         ::testing::Values(MissingForces{Objective::DestroyEnemyShips, "SpaceObjects/EnemyGameAgent"},
+                                           MissingForces{Objective::DestroyMothership, "SpaceObjects/EnemyPilotBattleship"},
+                                           MissingForces{Objective::DestroyItem, "SpaceObjects/EnemyAsset"}));
+
 }  // namespace
+

@@ -142,4 +142,15 @@ TEST_F(NoPlayerTest, AnAmbushWithoutAPlayerClosesInOnTheSpawnCentre) {
     EXPECT_TRUE(Near(controller->_enemyShipsCurrent[0]->transform()->position(), Centre() + Vector3(1500, 0, 0)));
 }
 
+TEST_F(WaypointPlacementTest, TheMarkerIsHiddenUntilTheFirstWaypointPlacesIt) {
+    // The scene leaves the marker at the camera, where it would fill the screen.
+    const double started = PlayMission({Waypoint(Objective::ReachPoint)});
+    EXPECT_FALSE(wayPoint->activeSelf());
+    world.Advance(started + 0.15 - engine::Time::timeAsDouble());
+    EXPECT_FALSE(wayPoint->activeSelf());
+    world.Advance(0.1);
+    EXPECT_TRUE(wayPoint->activeSelf());
+    EXPECT_TRUE(Near(wayPoint->transform()->position(), pivot->transform()->position()));
+}
+
 }  // namespace
