@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/ComponentPasses.h"
 #include "engine/core/MethodArg.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
@@ -77,8 +78,12 @@ protected:
 private:
     friend class GameObject;
     friend class Scene;
+    friend class RunList;
 
     GameObject* gameObject_ = nullptr;
+    unsigned runs_ = 0;                          // the passes its class takes part in
+    unsigned long long order_ = 0;               // order of adding to its scene
+    int slots_[kPassCount] = {-1, -1, -1, -1};  // its place in the scene's list of each pass
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

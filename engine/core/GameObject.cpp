@@ -37,8 +37,9 @@ void GameObject::SetActive(bool value) {
     if (scene_) scene_->ObjectActivated(this);
 }
 
-Component* GameObject::Attach(std::unique_ptr<Component> c) {
+Component* GameObject::Attach(std::unique_ptr<Component> c, unsigned passes) {
     c->gameObject_ = this;
+    c->runs_ = passes;
     Component* raw = c.get();
     components_.push_back(std::move(c));
     if (scene_) scene_->ComponentAdded(raw);

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/ComponentPasses.h"
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -58,7 +59,7 @@ private:
     friend class Transform;
     GameObject(Scene* scene, std::string name);
 
-    Component* Attach(std::unique_ptr<Component> c);
+    Component* Attach(std::unique_ptr<Component> c, unsigned passes);
     static bool Pending(const Component& c);
     int ChildCount() const;
     GameObject* ChildObject(int index) const;
@@ -72,6 +73,7 @@ private:
     int layer_ = 0;
     bool activeSelf_ = true;
     bool destroyPending_ = false;
+    bool removed_ = false;  // its components are gone; the scene drops it at the end of the flush
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
 };
@@ -82,7 +84,7 @@ namespace engine {
 
 template <class T>
 T* GameObject::AddComponent() {
-    return static_cast<T*>(Attach(std::make_unique<T>()));
+    return static_cast<T*>(Attach(std::make_unique<T>(), PassesOf<T>()));
 }
 
 template <class T>

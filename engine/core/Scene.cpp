@@ -54,7 +54,7 @@ std::vector<GameObject*> Scene::FindAll(std::string_view name) const {
 
 void Scene::ComponentAdded(Component* c) {
     if (dormant_) return;
-    live_.push_back(c);
+    c->order_ = ++added_;
     if (batchDepth_ > 0) {
         pendingWake_.push_back(c);
         return;
@@ -83,9 +83,34 @@ void Scene::Wake(const std::vector<Component*>& components) {
         if (!c || c->enableNotified_ || !c->enabled_ || c->destroyPending_) continue;
         // Awake of another may have switched this object off again.
         if (!c->gameObject()->activeInHierarchy()) continue;
-        c->enableNotified_ = true;
-        c->OnEnable();
+        NotifyEnabled(c);
     }
+}
+
+void Scene::NotifyEnabled(Component* c) {
+    c->enableNotified_ = true;
+    Join(c);
+    c->OnEnable();
+}
+
+void Scene::NotifyDisabled(Component* c) {
+    c->enableNotified_ = false;
+    Leave(c);
+    c->OnDisable();
+}
+
+void Scene::Join(Component* c) {
+    if (c->destroyPending_) return;
+    if (!c->started_) {
+        if (c->runs_ & PassBit(FramePass::Start)) Runs(FramePass::Start).Join(c);
+        return;
+    }
+    for (FramePass pass : {FramePass::FixedUpdate, FramePass::Update, FramePass::LateUpdate})
+        if (c->runs_ & PassBit(pass)) Runs(pass).Join(c);
+}
+
+void Scene::Leave(Component* c) {
+    for (RunList& list : runs_) list.Leave(c);
 }
 
 void Scene::Collect(GameObject* object, std::vector<GameObject*>& out) const {
@@ -112,9 +137,7 @@ void Scene::ObjectActivated(GameObject* object) {
 
 void Scene::Disable(Component* c) {
     Runtime::scheduler().StopAll(*c);
-    if (!c->enableNotified_) return;
-    c->enableNotified_ = false;
-    c->OnDisable();
+    if (c->enableNotified_) NotifyDisabled(c);
 }
 
 void Scene::ObjectDeactivated(GameObject* object) {
@@ -127,45 +150,36 @@ void Scene::ObjectDeactivated(GameObject* object) {
 
 void Scene::ComponentEnabledChanged(Component* c) {
     if (dormant_ || !c->gameObject()->activeInHierarchy() || !c->awoken_) return;
-    if (c->enabled_ && !c->enableNotified_) {
-        c->enableNotified_ = true;
-        c->OnEnable();
-    } else if (!c->enabled_ && c->enableNotified_) {
-        c->enableNotified_ = false;
-        c->OnDisable();
-    }
+    if (c->enabled_ && !c->enableNotified_)
+        NotifyEnabled(c);
+    else if (!c->enabled_ && c->enableNotified_)
+        NotifyDisabled(c);
 }
 
 template <class F>
-void Scene::ForLive(F f) {
-    // Components added while iterating are picked up next frame, after their Start.
-    const size_t count = live_.size();
-    for (size_t i = 0; i < count && i < live_.size(); ++i) {
-        Component* c = live_[i];
-        if (c->destroyPending_ || !c->enabled_ || !c->started_) continue;
-        if (!c->gameObject()->activeInHierarchy()) continue;
-        f(c);
-    }
+void Scene::Run(FramePass pass, F f) {
+    RunList& list = Runs(pass);
+    list.Tidy();
+    list.ForEach(f);
 }
 
 void Scene::RunStarts() {
-    const size_t count = live_.size();
-    for (size_t i = 0; i < count && i < live_.size(); ++i) {
-        Component* c = live_[i];
-        if (c->started_ || c->destroyPending_ || !c->enableNotified_) continue;
+    Run(FramePass::Start, [this](Component* c) {
+        Runs(FramePass::Start).Leave(c);
         c->started_ = true;
+        Join(c);
         c->Start();
-    }
+    });
 }
 
 void Scene::RunFixedUpdate() {
-    ForLive([](Component* c) { c->FixedUpdate(); });
+    Run(FramePass::FixedUpdate, [](Component* c) { c->FixedUpdate(); });
 }
 void Scene::RunUpdate() {
-    ForLive([](Component* c) { c->Update(); });
+    Run(FramePass::Update, [](Component* c) { c->Update(); });
 }
 void Scene::RunLateUpdate() {
-    ForLive([](Component* c) { c->LateUpdate(); });
+    Run(FramePass::LateUpdate, [](Component* c) { c->LateUpdate(); });
 }
 
 void Scene::Destroy(GameObject* object) {
@@ -174,7 +188,10 @@ void Scene::Destroy(GameObject* object) {
     Collect(object, tree);
     for (GameObject* go : tree) {
         go->destroyPending_ = true;
-        for (const auto& c : go->components()) c->destroyPending_ = true;
+        for (const auto& c : go->components()) {
+            c->destroyPending_ = true;
+            Leave(c.get());
+        }
     }
     doomedObjects_.push_back(object);
 }
@@ -182,14 +199,12 @@ void Scene::Destroy(GameObject* object) {
 void Scene::Destroy(Component* component) {
     if (!component || component->destroyPending_) return;
     component->destroyPending_ = true;
+    Leave(component);
     doomedComponents_.push_back(component);
 }
 
 void Scene::DestroyNow(Component* c) {
-    if (c->enableNotified_) {
-        c->enableNotified_ = false;
-        c->OnDisable();
-    }
+    if (c->enableNotified_) NotifyDisabled(c);
     Runtime::scheduler().Forget(*c);
     if (c->awoken_) c->OnDestroy();
 }
@@ -201,14 +216,11 @@ void Scene::DestroyNow(GameObject* object) {
         for (const auto& c : go->components()) DestroyNow(c.get());
     if (Transform* parent = object->transform()->parent()) parent->RemoveChild(object->transform());
     object->transform()->parent_ = nullptr;
-    for (GameObject* go : tree)
-        for (const auto& c : go->components()) std::erase(live_, c.get());
-    std::erase_if(objects_, [&tree](const std::unique_ptr<GameObject>& o) {
-        return std::find(tree.begin(), tree.end(), o.get()) != tree.end();
-    });
+    for (GameObject* go : tree) go->removed_ = true;
 }
 
 void Scene::FlushDestroyed() {
+    if (doomedObjects_.empty() && doomedComponents_.empty()) return;
     // OnDestroy may destroy more; keep going until nothing is left.
     while (!doomedObjects_.empty() || !doomedComponents_.empty()) {
         std::vector<Component*> comps;
@@ -217,13 +229,13 @@ void Scene::FlushDestroyed() {
             GameObject* owner = c->gameObject();
             if (owner->destroyPending_) continue;
             DestroyNow(c);
-            std::erase(live_, c);
             std::erase_if(owner->components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
         }
         std::vector<GameObject*> objs;
         objs.swap(doomedObjects_);
         for (GameObject* o : objs) DestroyNow(o);
     }
+    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->removed_; });
 }
 
 void Scene::Clear() {
@@ -232,7 +244,6 @@ void Scene::Clear() {
         if (!o->destroyPending_ && !o->transform()->parent()) Destroy(o.get());
     FlushDestroyed();
     objects_.clear();
-    live_.clear();
     pendingWake_.clear();
 }
 

@@ -6,11 +6,24 @@
 // before anything runs: Awake on every component of the active objects, then OnEnable. Outside a
 // batch, a component added to an active object wakes at once. Destroy is deferred to the end of
 // the frame, when OnDisable and then OnDestroy run and the objects go.
+//
+// Each pass of the frame (Start, FixedUpdate, Update, LateUpdate) visits its own list, in the
+// order the components were added to the scene. A component is in a pass's list only while it is
+// enabled, its object is active in the hierarchy, it is not waiting to be destroyed and its class
+// declares that hook (ComponentPasses.h); idle, disabled and inactive components cost a frame
+// nothing. Start comes first: a component that comes alive (added, enabled, its object activated)
+// waits for the Start pass of the next frame and gets no other per-frame hook before it, from
+// wherever it came alive, Start and the other hooks of other components included. A pass visits
+// its list as it was when the pass began: a component that joins during it (enabled again,
+// reactivated) is visited from the next pass on; one that leaves during it is not visited.
+//
+// Destroying costs O(1) per component and one walk over the objects per flush, however many go.
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/RunList.h"
 #include "engine/core/SceneServices.h"
 
 namespace engine {
@@ -74,12 +87,18 @@ public:
 
 private:
     void Wake(const std::vector<Component*>& components);
+    // OnEnable and OnDisable, with the component joining and leaving the passes' lists.
+    void NotifyEnabled(Component* c);
+    void NotifyDisabled(Component* c);
+    void Join(Component* c);
+    void Leave(Component* c);
     void Disable(Component* c);
     void DestroyNow(GameObject* object);
     void DestroyNow(Component* c);
     void Collect(GameObject* object, std::vector<GameObject*>& out) const;
+    RunList& Runs(FramePass pass) { return runs_[static_cast<int>(pass)]; }
     template <class F>
-    void ForLive(F f);
+    void Run(FramePass pass, F f);
 
     std::string name_;
     bool dormant_;
@@ -87,7 +106,9 @@ private:
     int batchDepth_ = 0;
     SceneServices services_;  // before the objects: it outlives them
     std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<Component*> live_;  // in order of adding: the order hooks run in
+    unsigned long long added_ = 0;
+    RunList runs_[kPassCount] = {RunList(FramePass::Start), RunList(FramePass::FixedUpdate), RunList(FramePass::Update),
+                                 RunList(FramePass::LateUpdate)};
     std::vector<Component*> pendingWake_;
     std::vector<GameObject*> doomedObjects_;
     std::vector<Component*> doomedComponents_;

@@ -86,3 +86,32 @@ TEST(Events, ADestroyedListenerIsSkipped) {
     e.Invoke(4);
     EXPECT_TRUE(out.empty());
 }
+
+TEST(Events, NestedRaisesEachSeeTheListenersAtTheirStartAndRemovalsHoldForAll) {
+    std::vector<std::string> out;
+    engine::Event<int> e;
+    bool nested = false;
+    bool joined = false;
+    engine::ListenerId last = 0;
+    e.AddListener([&](int v) {
+        out.push_back("a" + std::to_string(v));
+        if (nested) return;
+        nested = true;
+        e.Invoke(v + 1);
+    });
+    e.AddListener([&](int v) {
+        out.push_back("b" + std::to_string(v));
+        e.RemoveListener(last);
+        if (joined) return;
+        joined = true;
+        e.AddListener([&out](int w) { out.push_back("d" + std::to_string(w)); });
+    });
+    last = e.AddListener([&out](int v) { out.push_back("c" + std::to_string(v)); });
+    e.Invoke(1);
+    // The inner raise removed c before either raise reached it; d joined too late for both.
+    EXPECT_EQ(out, (std::vector<std::string>{"a1", "a2", "b2", "b1"}));
+    EXPECT_EQ(e.ListenerCount(), 3u);
+    out.clear();
+    e.Invoke(5);
+    EXPECT_EQ(out, (std::vector<std::string>{"a5", "b5", "d5"}));
+}

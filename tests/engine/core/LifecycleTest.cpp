@@ -170,3 +170,122 @@ TEST(Lifecycle, ALongFrameIsCappedSoFixedStepsCannotSpiral) {
     int fixed = static_cast<int>(std::count(j.lines.begin(), j.lines.end(), "a.FixedUpdate"));
     EXPECT_EQ(fixed, 16);  // a third of a second at most
 }
+
+namespace {
+
+enum class Place { Awake, FixedUpdate, Update, LateUpdate };
+
+// Brings a probe to life from one of its own hooks, once: adds it, or enables one given to it.
+class Summoner : public engine::Component {
+public:
+    Place place = Place::Update;
+    Journal* journal = nullptr;
+    Probe* disabled = nullptr;
+
+    void Awake() override { At(Place::Awake); }
+    void FixedUpdate() override { At(Place::FixedUpdate); }
+    void Update() override { At(Place::Update); }
+    void LateUpdate() override { At(Place::LateUpdate); }
+
+private:
+    void At(Place here) {
+        if (here != place || done_) return;
+        done_ = true;
+        if (disabled) {
+            disabled->SetEnabled(true);
+            return;
+        }
+        auto* p = gameObject()->AddComponent<Probe>();
+        p->journal = journal;
+        p->label = "p";
+    }
+    bool done_ = false;
+};
+
+}  // namespace
+
+TEST(Lifecycle, AComponentBroughtToLifeByAnotherStartsBeforeItsFirstUpdate) {
+    const char* placeNames[] = {"Awake", "FixedUpdate", "Update", "LateUpdate"};
+    for (Place place : {Place::Awake, Place::FixedUpdate, Place::Update, Place::LateUpdate}) {
+        for (bool enable : {false, true}) {
+            Journal j;
+            World w;
+            {
+                engine::Scene::Batch batch(w.scene());
+                auto* go = w.Create("A");
+                Probe* target = enable ? AddProbe(go, j, "p") : nullptr;
+                if (target) target->SetEnabled(false);
+                auto* s = go->AddComponent<Summoner>();
+                s->place = place;
+                s->journal = &j;
+                s->disabled = target;
+            }
+            w.Frames(3);
+            Lines hooks;
+            for (const auto& line : j.lines)
+                if (line != "p.Awake" && line != "p.OnEnable") hooks.push_back(line);
+            const std::string where = std::string(enable ? "enabled" : "added") + " from " +
+                                      placeNames[static_cast<int>(place)];
+            ASSERT_FALSE(hooks.empty()) << where;
+            EXPECT_EQ(hooks.front(), "p.Start") << where;
+            EXPECT_EQ(std::count(hooks.begin(), hooks.end(), "p.Start"), 1) << where;
+            EXPECT_NE(std::find(hooks.begin(), hooks.end(), "p.Update"), hooks.end()) << where;
+        }
+    }
+}
+
+TEST(Lifecycle, HooksRunInOrderOfAddingThroughDisablingDeactivatingAndDestroying) {
+    Journal j;
+    World w;
+    std::vector<Probe*> probes;
+    std::vector<engine::GameObject*> objects;
+    {
+        engine::Scene::Batch batch(w.scene());
+        for (const char* label : {"a", "b", "c", "d", "e"}) {
+            objects.push_back(w.Create(label));
+            probes.push_back(AddProbe(objects.back(), j, label));
+        }
+    }
+    w.Frames(1);
+    probes[0]->SetEnabled(false);
+    objects[1]->SetActive(false);
+    w.scene().Destroy(objects[2]);
+    w.Frames(1);
+    // The older ones come back behind the newest in the list, and still run in order of adding.
+    AddProbe(w.Create("f"), j, "f");
+    w.Frames(1);
+    objects[1]->SetActive(true);
+    probes[0]->SetEnabled(true);
+    j.lines.clear();
+    w.Frames(1);
+    Lines updates;
+    for (const auto& line : j.lines)
+        if (line.ends_with(".Update")) updates.push_back(line);
+    EXPECT_EQ(updates, (Lines{"a.Update", "b.Update", "d.Update", "e.Update", "f.Update"}));
+}
+
+namespace {
+
+// Switches another probe off and on again from its Update.
+class Flicker : public engine::Component {
+public:
+    Probe* other = nullptr;
+    void Update() override {
+        other->SetEnabled(false);
+        other->SetEnabled(true);
+    }
+};
+
+}  // namespace
+
+TEST(Lifecycle, AComponentThatRejoinsDuringAPassRunsFromTheNextOne) {
+    Journal j;
+    World w;
+    auto* go = w.Create("A");
+    auto* flicker = go->AddComponent<Flicker>();
+    flicker->other = AddProbe(go, j, "p");
+    w.Frames(1);
+    j.lines.clear();
+    w.Frames(1);
+    EXPECT_EQ(j.lines, (Lines{"p.FixedUpdate", "p.OnDisable", "p.OnEnable", "p.LateUpdate"}));
+}
