@@ -8,6 +8,7 @@
 ENGINE_COMPONENT(ChatWindow, engine::Component) {
     t.Method("ShowMessageDelayed", &ChatWindow::ShowMessageDelayed);
     t.Method("DisableWindow", &ChatWindow::DisableWindow);
+    t.Field("_text", &ChatWindow::_text);
     t.Field("_window", &ChatWindow::_window);
     t.Field("_textColors", &ChatWindow::_textColors);
     t.Field("_stickmanVisuals", &ChatWindow::_stickmanVisuals);
@@ -26,7 +27,7 @@ void ChatWindow::ShowMessage(const std::string& text, int teamColor, int message
 }
 
 void ChatWindow::ShowMessageDelayed() {
-    _shownText = nextText;
+    if (_text) _text->text = nextText;
     ColorText(nextTeamColor);
     if (_window) _window->SetActive(true);
     if (_stickmanVisuals) _stickmanVisuals->SetStickmanVisuals(nextTeamColor != ChatSpeaker::Commander, nextTeamColor);
@@ -42,5 +43,5 @@ void ChatWindow::ColorText(int teamColor) {
         engine::Log::Warning("ChatWindow has no text colour for speaker " + std::to_string(teamColor));
         return;
     }
-    _shownColor = _textColors[teamColor];
+    if (_text) _text->color = _textColors[teamColor];
 }

@@ -3,9 +3,6 @@
 // the speaker's figure. There is no queue. One request waits at most: a later request replaces a
 // waiting one, and every scheduled show displays whatever is waiting at that moment. Hides are never
 // cancelled, so an earlier message's hide also closes a later one that appeared in the meantime.
-//
-// The message line becomes the UI module's text widget once there is one; until then the window
-// keeps what the line shows (ShownText, ShownColor) for the widget to mirror.
 #include <string>
 #include <vector>
 
@@ -13,6 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Services.h"
 #include "engine/math/Types.h"
+#include "engine/ui/Text.h"
 #include "game/chat/ChatStickmanVisuals.h"
 
 class ChatWindow : public engine::Component {
@@ -27,11 +25,10 @@ public:
     void ShowMessageDelayed();
     void DisableWindow();
 
-    const std::string& ShownText() const { return _shownText; }
-    engine::Color ShownColor() const { return _shownColor; }
-
     void OnEnable() override;
 
+    // The message line; the panel shows and hides with it.
+    engine::Ref<engine::Text> _text;
     engine::Ref<engine::GameObject> _window;
     std::vector<engine::Color> _textColors;
     engine::Ref<ChatStickmanVisuals> _stickmanVisuals;
@@ -42,7 +39,4 @@ public:
 
 private:
     void ColorText(int teamColor);
-
-    std::string _shownText;
-    engine::Color _shownColor{1, 1, 1, 1};
 };

@@ -68,7 +68,7 @@ TEST_F(ChatAITauntTest, AnEnemySpeaksOnceAfterItsTimeInRange) {
     EXPECT_EQ(window->nextTeamColor, 2);
     EXPECT_EQ(window->nextMessageDuration, 5);
     EXPECT_TRUE(panel->activeSelf());
-    EXPECT_EQ(window->ShownText(), window->nextText);
+    EXPECT_EQ(ShownText(), window->nextText);
 
     world.Advance(5);
     EXPECT_FALSE(panel->activeSelf());

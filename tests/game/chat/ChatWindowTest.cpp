@@ -21,17 +21,17 @@ TEST_F(ChatWindowTest, AMessageShowsAfterItsDelayForItsDuration) {
     window->ShowMessage("Checking Area...", 0, 5, 3);
     Watch(10);
     ExpectSeen({{3, true, "Checking Area..."}, {8, false, "Checking Area..."}});
-    EXPECT_EQ(window->ShownColor(), kTextColors[0]);
+    EXPECT_EQ(ShownColor(), kTextColors[0]);
     EXPECT_TRUE(engine::Log::CapturedTexts().empty());
 }
 
 TEST_F(ChatWindowTest, NoDelayShowsOnTheNextTickNeverInsideTheCall) {
     window->ShowMessage("Enemies!!!!", 0, 1, 0);
     EXPECT_FALSE(panel->activeSelf());
-    EXPECT_EQ(window->ShownText(), "");
+    EXPECT_EQ(ShownText(), "");
     world.Frames(1);
     EXPECT_TRUE(panel->activeSelf());
-    EXPECT_EQ(window->ShownText(), "Enemies!!!!");
+    EXPECT_EQ(ShownText(), "Enemies!!!!");
 }
 
 TEST_F(ChatWindowTest, ALaterRequestTakesThePendingSlotAndBothShowsDisplayIt) {
@@ -43,7 +43,7 @@ TEST_F(ChatWindowTest, ALaterRequestTakesThePendingSlotAndBothShowsDisplayIt) {
     window->DisableWindow();
     Watch(6.5);
     ExpectSeen({{3, true, "B"}, {3.52, false, "B"}, {4, true, "B"}, {8, false, "B"}});
-    EXPECT_EQ(window->ShownColor(), kTextColors[2]);
+    EXPECT_EQ(ShownColor(), kTextColors[2]);
 }
 
 TEST_F(ChatWindowTest, AnEarlierMessagesHideClosesALaterMessage) {
@@ -71,14 +71,21 @@ TEST_F(ChatWindowTest, EachSpeakerHasItsColourClipSteeringAndHead) {
         window->ShowMessage("text", c.speaker, 1, 0);
         world.Frames(1);
 
-        EXPECT_EQ(window->ShownColor(), kTextColors[c.speaker]);
-        const ChatStickmanVisuals::Look& look = figure->CurrentLook();
-        EXPECT_EQ(look.clip, c.clip);
-        EXPECT_EQ(look.steeringShown, c.steering);
-        EXPECT_EQ(look.colorIndex, c.speaker);
-        EXPECT_EQ(look.yaw, 150 + c.speaker);
-        EXPECT_FLOAT_EQ(look.clipSpeed, 0.85f);
-        EXPECT_FLOAT_EQ(look.clipPhase, 0.75f);
+        EXPECT_EQ(ShownColor(), kTextColors[c.speaker]);
+        EXPECT_TRUE(animation->IsPlaying(c.clip));
+        EXPECT_EQ(animation->GetClipCount(), 2);
+        const engine::AnimationState* state = animation->GetState(c.clip);
+        ASSERT_NE(state, nullptr);
+        EXPECT_FLOAT_EQ(state->speed, 0.85f);
+        EXPECT_NEAR(state->normalizedTime(), 0.75f, 1e-5f);
+        EXPECT_NEAR(animation->transform()->localEulerAngles().y, 150.0f + c.speaker, 1e-3f);
+        for (const engine::MeshRenderer* part : bodyParts) {
+            ASSERT_EQ(part->sharedMaterials.size(), 1u);
+            EXPECT_EQ(part->sharedMaterials[0].get(), materials[2 * c.speaker].get());
+        }
+        EXPECT_EQ(steering->enabled(), c.steering);
+        ASSERT_EQ(steering->sharedMaterials.size(), 1u);
+        EXPECT_EQ(steering->sharedMaterials[0].get(), materials[2 * c.speaker + 1].get()) << "kept while hidden";
         for (int head = 0; head < 3; ++head) EXPECT_EQ(heads[head]->activeSelf(), head == c.speaker) << head;
         world.Advance(1.5);
     }
@@ -90,10 +97,11 @@ TEST_F(ChatWindowTest, ASpeakerOutsideTheTablesStillShowsTheText) {
     window->ShowMessage("stranger", 3, 1, 0);
     world.Frames(1);
     EXPECT_TRUE(panel->activeSelf());
-    EXPECT_EQ(window->ShownText(), "stranger");
-    EXPECT_EQ(window->ShownColor(), kTextColors[1]);
+    EXPECT_EQ(ShownText(), "stranger");
+    EXPECT_EQ(ShownColor(), kTextColors[1]);
     EXPECT_EQ(engine::Log::CapturedTexts(), std::vector<std::string>{"ChatWindow has no text colour for speaker 3"});
     for (engine::GameObject* head : heads) EXPECT_FALSE(head->activeSelf());
+    for (const engine::MeshRenderer* part : bodyParts) EXPECT_EQ(part->sharedMaterials[0].get(), materials[2].get());
 }
 
 TEST_F(ChatWindowTest, WithoutPanelOrFigureTheTextIsStillKept) {
@@ -101,7 +109,7 @@ TEST_F(ChatWindowTest, WithoutPanelOrFigureTheTextIsStillKept) {
     window->_stickmanVisuals.reset();
     window->ShowMessage("Wait here", 0, 1, 0);
     world.Advance(2);
-    EXPECT_EQ(window->ShownText(), "Wait here");
+    EXPECT_EQ(ShownText(), "Wait here");
     EXPECT_TRUE(engine::Log::CapturedTexts().empty());
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Time.h"
+#include "engine/ui/Text.h"
 #include "game/chat/ChatQueue.h"
 #include "game/chat/ChatWindow.h"
 #include "game/missions/LocationMissionRegistry.h"
@@ -32,7 +33,9 @@ protected:
         engine::Scene::Batch batch(world.scene());
         engine::GameObject* radio = world.Create("Chat");
         panel = world.Create("Panel", radio->transform());
+        text = world.Create("Text", panel->transform())->AddComponent<engine::Text>();
         window = radio->AddComponent<ChatWindow>();
+        window->_text = text;
         window->_window = panel;
         window->_textColors = {{1, 1, 0, 1}, {0, 1, 0, 1}, {1, 0, 0, 1}};
         radio->AddComponent<ChatQueue>();
@@ -90,12 +93,15 @@ protected:
         return object;
     }
 
+    const std::string& ShownText() const { return text->text; }
+
     void MovePlayerTo(engine::Vector3 position) { player->transform()->SetPosition(position); }
     engine::Vector3 Centre() const { return centre->transform()->position(); }
 
     World world;
     MissionContent content;
     engine::GameObject* panel = nullptr;
+    engine::Text* text = nullptr;
     ChatWindow* window = nullptr;
     engine::GameObject* player = nullptr;
     engine::GameObject* front = nullptr;

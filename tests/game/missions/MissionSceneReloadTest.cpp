@@ -68,7 +68,7 @@ TEST(MissionSceneReload, TheSecondMissionSceneDrawsAndStartsItsOwnMissionWithFre
     first.mission->FinishCurrentWaypoint();
     ASSERT_EQ(first.mission->CurrentWaypoint, 1);
     world.Advance(6);
-    EXPECT_FALSE(first.window->ShownText().empty()) << "the commander announced the waypoint";
+    EXPECT_FALSE(first.window->_text->text.empty()) << "the commander announced the waypoint";
     EXPECT_EQ(Count("Mission for level 6: 3 waypoints"), 1);
 
     ASSERT_TRUE(engine::SceneManager::LoadScene("Game"));
@@ -87,9 +87,9 @@ TEST(MissionSceneReload, TheSecondMissionSceneDrawsAndStartsItsOwnMissionWithFre
     const Running second = ExpectRunning(secondScene);
     ASSERT_TRUE(second.mission && second.window);
     EXPECT_EQ(Count("Mission for level 6: 3 waypoints"), 2);
-    EXPECT_EQ(second.window->ShownText(), "") << "nothing carried over from the first radio";
+    EXPECT_EQ(second.window->_text->text, "") << "nothing carried over from the first radio";
     world.Advance(6);
-    EXPECT_FALSE(second.window->ShownText().empty()) << "the commander announced the new waypoint";
+    EXPECT_FALSE(second.window->_text->text.empty()) << "the commander announced the new waypoint";
     EXPECT_EQ(second.mission->CurrentWaypoint, 0);
 }
 

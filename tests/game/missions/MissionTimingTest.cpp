@@ -43,7 +43,7 @@ TEST_F(MissionTimingTest, WinningTheLastWaypointShowsTheMessageThenRaisesTheLeve
     EXPECT_EQ(GameModel::Level(), 1);
 
     const double message = TimeWhen([&] { return panel->activeSelf(); }, 3);
-    EXPECT_TRUE(mission_test::PickedFrom(window->ShownText(), ChatRegistry::MissionComplete));
+    EXPECT_TRUE(mission_test::PickedFrom(ShownText(), ChatRegistry::MissionComplete));
     const double delay = message - finished;
     EXPECT_TRUE(std::abs(delay - 1) < FrameSlack(world) || std::abs(delay - 2) < FrameSlack(world)) << delay;
 
@@ -104,7 +104,7 @@ TEST_F(MissionTimingTest, TheAnnouncementIsShownThreeOrFourSecondsAfterTheWaypoi
     const double shown = TimeWhen([&] { return panel->activeSelf(); }, 6);
     const double delay = shown - (started + 0.2);
     EXPECT_TRUE(std::abs(delay - 3) < FrameSlack(world) || std::abs(delay - 4) < FrameSlack(world)) << delay;
-    EXPECT_TRUE(mission_test::JoinedFrom(window->ShownText(), ChatRegistry::Hello, ChatRegistry::ObjectiveGoToDetroyEnemyShips));
+    EXPECT_TRUE(mission_test::JoinedFrom(ShownText(), ChatRegistry::Hello, ChatRegistry::ObjectiveGoToDetroyEnemyShips));
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ protected:
 
     double SinceStart() const { return engine::Time::timeAsDouble() - started; }
     double TimeWhenShown(const std::vector<std::string>& list, double limit) {
-        return TimeWhen([&] { return panel->activeSelf() && mission_test::PickedFrom(window->ShownText(), list); }, limit);
+        return TimeWhen([&] { return panel->activeSelf() && mission_test::PickedFrom(ShownText(), list); }, limit);
     }
 
     double started = 0;
@@ -166,7 +166,7 @@ protected:
         EXPECT_FALSE(controller->_finished);
         EXPECT_TRUE(controller->_enemyShipsCurrent == nextWave);
         for (const auto* list : {&ChatRegistry::CheckingArea, &ChatRegistry::NothingHere, &ChatRegistry::Ambush})
-            EXPECT_FALSE(mission_test::PickedFrom(window->ShownText(), *list)) << window->ShownText();
+            EXPECT_FALSE(mission_test::PickedFrom(ShownText(), *list)) << ShownText();
         EXPECT_EQ(reachPoint->SomeProgressCounter, 1);
     }
 };
