@@ -26,7 +26,13 @@ bool Unlist(std::vector<InterfaceRef<I>>& list, engine::Component* part) {
 }  // namespace
 
 ITargetSelector* Weapons::WeaponsTargetSelector() const {
-    return InterfaceRef<ITargetSelector>(weaponsTargetSelector.get()).get();
+    engine::Component* named = weaponsTargetSelector.get();
+    if (!named) return nullptr;
+    if (auto* selector = dynamic_cast<ITargetSelector*>(named)) return selector;
+    // Data names an object, which reads as its Transform here: take the object's selector.
+    for (const auto& c : named->gameObject()->components())
+        if (auto* selector = dynamic_cast<ITargetSelector*>(c.get())) return selector;
+    return nullptr;
 }
 
 void Weapons::Awake() {
@@ -34,7 +40,7 @@ void Weapons::Awake() {
     ITargetSelector* selector = WeaponsTargetSelector();
     if (!selector) return;
     selector->SelectedTargetChanged().AddListener(this, &Weapons::OnSelectedTargetChanged);
-    subscribedSelector_ = weaponsTargetSelector;
+    subscribedSelector_ = dynamic_cast<engine::Component*>(selector);
 }
 
 void Weapons::OnDestroy() {

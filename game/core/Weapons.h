@@ -30,7 +30,8 @@ class Trackable;
 
 class Weapons : public ModuleManager {
 public:
-    // None when the referenced component is not a target selector.
+    // The referenced component if it is a target selector, else the first one on its object; none
+    // without either.
     ITargetSelector* WeaponsTargetSelector() const;
     const std::vector<InterfaceRef<ITargetLeader>>& TargetLeaders() const { return targetLeaders; }
     const std::vector<InterfaceRef<ITargetLocker>>& TargetLockers() const { return targetLockers; }
@@ -42,7 +43,7 @@ public:
     void OnModuleMounted(Module* module) override;
     void OnModuleUnmounted(Module* module) override;
 
-    // The selector component, usually the one the ship's tracker feeds.
+    // The selector component (or its object), usually the one the ship's tracker feeds.
     engine::Ref<engine::Component> weaponsTargetSelector;
     std::vector<InterfaceRef<ITargetLeader>> targetLeaders;
     std::vector<InterfaceRef<ITargetLocker>> targetLockers;

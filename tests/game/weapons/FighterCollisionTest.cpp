@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/data/Instantiate.h"
+#include "game/core/VehicleInput.h"
 #include "engine/data/Resources.h"
 #include "engine/math/Rotation.h"
 #include "engine/physics/Rigidbody.h"
@@ -52,6 +53,9 @@ protected:
         f.body = f.ship->GetComponent<engine::Rigidbody>();
         f.hull = f.ship->GetComponent<Damageable>();
         f.pilot->EnterVehicle(f.vehicle);
+        // Flown by the test, not by the pilot's AI, which would steer clear of the other ship.
+        for (const auto& input : f.pilot->VehicleInputs())
+            if (input) input->StopInput();
         return f;
     }
 
