@@ -16,7 +16,7 @@
 #include "game/chat/MissionLink.h"
 #include "game/core/GameModel.h"
 #include "game/missions/ForceSpawner.h"
-#include "game/missions/InterstitialIntegration.h"
+#include "game/services/InterstitialIntegration.h"
 #include "game/missions/LocationMissionRegistry.h"
 #include "game/missions/PlayerTracker.h"
 #include "game/missions/WaypointSummary.h"

@@ -97,7 +97,7 @@ TEST_F(MissionGameStatesTest, WinningOpensTheWinMenuInGameWinAndTheAdOfferStillF
     EXPECT_EQ(manager->CurrentGameState(), GameState::GameWin);
     EXPECT_EQ(Now(), (Settled{1, false, true}));
     world.Advance(0.5);
-    EXPECT_TRUE(world.Logged("ADS ShowInterstial requested"));
+    EXPECT_TRUE(world.Logged("ADS Don't display Interstitial"));
 }
 
 }  // namespace

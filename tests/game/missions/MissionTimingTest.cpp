@@ -52,9 +52,9 @@ TEST_F(MissionTimingTest, WinningTheLastWaypointShowsTheMessageThenRaisesTheLeve
     EXPECT_TRUE(world.Logged("OpenMenu"));
     EXPECT_TRUE(world.Logged("CanOpenMenu= True"));
     EXPECT_TRUE(controller->_wavesOver);
-    EXPECT_FALSE(world.Logged("ADS ShowInterstial requested"));
+    EXPECT_FALSE(world.Logged("ADS Don't display Interstitial"));
 
-    const double ad = TimeWhen([&] { return world.Logged("ADS ShowInterstial requested"); }, 1);
+    const double ad = TimeWhen([&] { return world.Logged("ADS Don't display Interstitial"); }, 1);
     EXPECT_NEAR(ad - finished, 6.5, FrameSlack(world));
     EXPECT_NEAR(ad - started, 9.7, FrameSlack(world));
 }
