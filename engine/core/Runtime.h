@@ -4,6 +4,9 @@
 //   (FixedUpdate, subsystems' FixedStep: physics and its callbacks, routines waiting for a fixed
 //   step) → Update → timers → routines → LateUpdate → subsystems' Render → removal of what was
 //   destroyed this frame → subsystems' EndFrame.
+// Start runs once, for every component that came alive since the last Start pass, so nothing gets
+// FixedUpdate, Update or LateUpdate before its Start; each scene pass visits only the components
+// that take part in it, in order of adding (see Scene.h).
 #include <vector>
 
 #include "engine/core/Scheduler.h"

@@ -223,7 +223,8 @@ void Scene::FlushDestroyed() {
     if (doomedObjects_.empty() && doomedComponents_.empty()) return;
     // OnDestroy may destroy more; keep going until nothing is left.
     while (!doomedObjects_.empty() || !doomedComponents_.empty()) {
-        std::vector<Component*> comps;
+        // Each list trades places with its spare, so neither allocates again next frame.
+        std::vector<Component*> comps = std::move(spareComponents_);
         comps.swap(doomedComponents_);
         for (Component* c : comps) {
             GameObject* owner = c->gameObject();
@@ -231,9 +232,13 @@ void Scene::FlushDestroyed() {
             DestroyNow(c);
             std::erase_if(owner->components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
         }
-        std::vector<GameObject*> objs;
+        comps.clear();
+        spareComponents_ = std::move(comps);
+        std::vector<GameObject*> objs = std::move(spareObjects_);
         objs.swap(doomedObjects_);
         for (GameObject* o : objs) DestroyNow(o);
+        objs.clear();
+        spareObjects_ = std::move(objs);
     }
     std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->removed_; });
 }

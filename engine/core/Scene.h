@@ -11,11 +11,14 @@
 // order the components were added to the scene. A component is in a pass's list only while it is
 // enabled, its object is active in the hierarchy, it is not waiting to be destroyed and its class
 // declares that hook (ComponentPasses.h); idle, disabled and inactive components cost a frame
-// nothing. Start comes first: a component that comes alive (added, enabled, its object activated)
-// waits for the Start pass of the next frame and gets no other per-frame hook before it, from
-// wherever it came alive, Start and the other hooks of other components included. A pass visits
-// its list as it was when the pass began: a component that joins during it (enabled again,
-// reactivated) is visited from the next pass on; one that leaves during it is not visited.
+// nothing.
+//
+// A component that comes alive (added, enabled, its object activated) gets Start in the next Start
+// pass, at the beginning of a frame, and no FixedUpdate, Update or LateUpdate before it, wherever
+// it came alive: in Awake, Start or any hook of another. A pass visits its list as it was when the
+// pass began: a component that joins during it (started, enabled again, reactivated) is visited
+// from the next pass on, so one that comes alive during a Start pass starts in the next frame; one
+// that leaves during it is not visited.
 //
 // Destroying costs O(1) per component and one walk over the objects per flush, however many go.
 #include <memory>
@@ -112,6 +115,8 @@ private:
     std::vector<Component*> pendingWake_;
     std::vector<GameObject*> doomedObjects_;
     std::vector<Component*> doomedComponents_;
+    std::vector<GameObject*> spareObjects_;
+    std::vector<Component*> spareComponents_;
 };
 
 }  // namespace engine

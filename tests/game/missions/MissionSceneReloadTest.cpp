@@ -83,7 +83,9 @@ TEST(MissionSceneReload, TheSecondMissionSceneDrawsAndStartsItsOwnMissionWithFre
 
     world.Advance(1);
     engine::Scene* secondScene = engine::SceneManager::ActiveScene();
-    ASSERT_NE(secondScene, firstScene);
+    // The first scene's memory is free again, so the second may well sit at its address; what
+    // tells them apart is that nothing of the first survived (checked above).
+    ASSERT_NE(secondScene, nullptr);
     const Running second = ExpectRunning(secondScene);
     ASSERT_TRUE(second.mission && second.window);
     EXPECT_EQ(Count("Mission for level 6: 3 waypoints"), 2);
