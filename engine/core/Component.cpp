@@ -30,6 +30,10 @@ bool Component::CallMethod(std::string_view method, const MethodArg& arg) {
                    " of " + name());
         return false;
     }
+    if (info->arg == MethodArgKind::Event) {
+        Log::Error("Method " + type->name + "." + std::string(method) + " takes the arguments of an event");
+        return false;
+    }
     info->call(*this, arg);
     return true;
 }

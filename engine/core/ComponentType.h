@@ -13,10 +13,13 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "engine/core/FieldInfo.h"
+#include "engine/core/FieldTraits.h"
 #include "engine/core/MethodArg.h"
 
 namespace engine {
@@ -24,11 +27,17 @@ namespace engine {
 class Component;
 class GameObject;
 
-enum class MethodArgKind { None, Int, Float, Bool, String, Object };
+// What a method called by name takes: nothing, one bound argument of a kind, or (Event) only the
+// arguments of the event it listens to.
+enum class MethodArgKind { None, Int, Float, Bool, String, Object, Event };
 
 struct MethodInfo {
     MethodArgKind arg = MethodArgKind::None;
+    // With a bound argument (or none); an Event method cannot be called this way.
     std::function<void(Component&, const MethodArg&)> call;
+    // typeid(std::tuple<decayed parameter types...>): the event whose arguments it can be handed.
+    std::type_index eventArgs = typeid(void);
+    std::function<void(Component&, EventArgs)> forward;
 };
 
 class ComponentType {
@@ -62,7 +71,9 @@ public:
     explicit TypeBuilder(ComponentType& type) : type_(type) {}
 
     void Method(const std::string& name, void (T::*m)()) {
-        type_.methods[name] = {MethodArgKind::None, [m](Component& c, const MethodArg&) { (static_cast<T&>(c).*m)(); }};
+        MethodInfo& info = Fresh(name, MethodArgKind::None);
+        info.call = [m](Component& c, const MethodArg&) { (static_cast<T&>(c).*m)(); };
+        Forward(info, m);
     }
     void Method(const std::string& name, void (T::*m)(int)) { Add<int>(name, MethodArgKind::Int, m); }
     void Method(const std::string& name, void (T::*m)(float)) { Add<float>(name, MethodArgKind::Float, m); }
@@ -73,6 +84,18 @@ public:
     void Method(const std::string& name, void (T::*m)(const std::string&)) {
         Add<std::string>(name, MethodArgKind::String, m);
     }
+    // Any other parameters: the method takes the arguments of the event it is wired to. Under a
+    // name already registered (an overload: Detonate() and Detonate(hit)) it adds that form to the
+    // entry, which keeps its own way of being called by name.
+    template <class... P>
+    void Method(const std::string& name, void (T::*m)(P...))
+        requires(sizeof...(P) > 0)
+    {
+        auto found = type_.methods.find(name);
+        MethodInfo& info = found != type_.methods.end() ? found->second : Fresh(name, MethodArgKind::Event);
+        if (info.arg == MethodArgKind::Event) info.call = [](Component&, const MethodArg&) {};
+        Forward(info, m);
+    }
 
     template <class M>
     void Field(const std::string& name, M T::*member);
@@ -82,10 +105,30 @@ public:
 private:
     template <class A, class M>
     void Add(const std::string& name, MethodArgKind kind, M m) {
-        type_.methods[name] = {kind, [m](Component& c, const MethodArg& arg) {
-                                   const A* v = std::get_if<A>(&arg);
-                                   (static_cast<T&>(c).*m)(v ? *v : A{});
-                               }};
+        MethodInfo& info = Fresh(name, kind);
+        info.call = [m](Component& c, const MethodArg& arg) {
+            const A* v = std::get_if<A>(&arg);
+            (static_cast<T&>(c).*m)(v ? *v : A{});
+        };
+        Forward(info, m);
+    }
+
+    MethodInfo& Fresh(const std::string& name, MethodArgKind kind) {
+        MethodInfo& info = type_.methods[name];
+        info = MethodInfo{};
+        info.arg = kind;
+        return info;
+    }
+
+    template <class... P>
+    static void Forward(MethodInfo& info, void (T::*m)(P...)) {
+        info.eventArgs = typeid(std::tuple<std::decay_t<P>...>);
+        info.forward = [m](Component& c, EventArgs args) { Call(static_cast<T&>(c), m, args, std::index_sequence_for<P...>{}); };
+    }
+
+    template <class... P, std::size_t... I>
+    static void Call(T& target, void (T::*m)(P...), EventArgs args, std::index_sequence<I...>) {
+        (target.*m)(*static_cast<const std::decay_t<P>*>(args[I])...);
     }
     ComponentType& type_;
 };

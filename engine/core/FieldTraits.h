@@ -12,6 +12,9 @@ namespace engine {
 
 class Object;
 
+// The addresses of an event's arguments, in order, while it raises.
+using EventArgs = const void* const*;
+
 enum class FieldKind {
     Unsupported,  // copied by Instantiate, never set from data
     Bool,         // bool
@@ -58,9 +61,11 @@ struct FieldTraits {
     // False, leaving the reference alone, when the object is not of the target type.
     bool (*writeRef)(void* ref, Object* object) = nullptr;
 
-    // Event: a listener that ignores the event's arguments and makes the given call, tracked by
-    // `lifetime` and removed again by the same target and key.
-    void (*addListener)(void* event, const void* target, std::string key, std::function<void()> call,
+    // Event: a listener that makes the given call with the addresses of the event's arguments,
+    // tracked by `lifetime` and removed again by the same target and key. `eventArgs` is
+    // typeid(std::tuple<decayed argument types...>), what a method must take to be handed them.
+    std::type_index eventArgs = typeid(void);
+    void (*addListener)(void* event, const void* target, std::string key, std::function<void(EventArgs)> call,
                         const Object* lifetime) = nullptr;
     void (*removeListener)(void* event, const void* target, const std::string& key) = nullptr;
 };

@@ -1,6 +1,8 @@
 #pragma once
 // Builds the FieldTraits of a member type at compile time (see FieldTraits.h).
+#include <array>
 #include <limits>
+#include <tuple>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -71,10 +73,16 @@ FieldTraits RefTraits() {
 
 template <class... A>
 void SetEventAccess(FieldTraits& t, Event<A...>*) {
-    t.addListener = [](void* e, const void* target, std::string key, std::function<void()> call,
+    t.eventArgs = typeid(std::tuple<std::decay_t<A>...>);
+    t.addListener = [](void* e, const void* target, std::string key, std::function<void(EventArgs)> call,
                        const Object* lifetime) {
         static_cast<Event<A...>*>(e)->AddKeyedListener(
-            target, std::move(key), [call = std::move(call)](A...) { call(); }, lifetime);
+            target, std::move(key),
+            [call = std::move(call)](A... args) {
+                const std::array<const void*, sizeof...(A) + 1> passed{static_cast<const void*>(&args)..., nullptr};
+                call(passed.data());
+            },
+            lifetime);
     };
     t.removeListener = [](void* e, const void* target, const std::string& key) {
         static_cast<Event<A...>*>(e)->RemoveKeyedListener(target, key);

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdio>
 #include <memory>
+#include <tuple>
 #include <unordered_map>
 
 #include <nlohmann/json.hpp>
@@ -62,6 +63,7 @@ const char* ArgKindName(MethodArgKind kind) {
         case MethodArgKind::Bool: return "a bool";
         case MethodArgKind::String: return "a string";
         case MethodArgKind::Object: return "an object";
+        case MethodArgKind::Event: return "the arguments of another event";
     }
     return "an argument";
 }
@@ -69,6 +71,7 @@ const char* ArgKindName(MethodArgKind kind) {
 bool ArgumentFits(MethodArgKind kind, const MethodArg& arg) {
     switch (kind) {
         case MethodArgKind::None: return std::holds_alternative<std::monostate>(arg);
+        case MethodArgKind::Event: return false;
         case MethodArgKind::Int: return std::holds_alternative<int>(arg);
         case MethodArgKind::Float: return std::holds_alternative<float>(arg);
         case MethodArgKind::Bool: return std::holds_alternative<bool>(arg);
@@ -109,6 +112,12 @@ std::string ArgumentText(const MethodArg& arg) {
 
 }  // namespace
 
+bool DataListeners::HandsOnEventArguments(const FieldInfo& event, const MethodInfo& method, const MethodArg& argument) {
+    // An event without arguments has nothing to hand on: a method without parameters is plainly called.
+    return std::holds_alternative<std::monostate>(argument) && method.forward && event.traits &&
+           method.eventArgs == event.traits->eventArgs && method.eventArgs != typeid(std::tuple<>);
+}
+
 std::string DataListeners::Key(std::string_view method, const MethodArg& argument) {
     if (std::holds_alternative<std::monostate>(argument)) return std::string(method);
     return std::string(method) + "(" + ArgumentText(argument) + ")";
@@ -119,9 +128,15 @@ void DataListeners::Wire(Component& owner, DataListener listener) {
     const ComponentType* type = target ? TypeRegistry::Of(*target) : nullptr;
     const MethodInfo* method = type ? type->FindMethod(listener.method) : nullptr;
     if (!method) return;
-    auto call = [method, ref = listener.target, arg = listener.argument] {
-        if (Component* t = ref.get()) method->call(*t, arg);
-    };
+    std::function<void(EventArgs)> call;
+    if (HandsOnEventArguments(*listener.event, *method, listener.argument))
+        call = [method, ref = listener.target](EventArgs args) {
+            if (Component* t = ref.get()) method->forward(*t, args);
+        };
+    else
+        call = [method, ref = listener.target, arg = listener.argument](EventArgs) {
+            if (Component* t = ref.get()) method->call(*t, arg);
+        };
     listener.event->traits->addListener(listener.event->address(owner), target, Key(listener.method, listener.argument),
                                         std::move(call), target);
     TheTable().Entry(owner).listeners.push_back(std::move(listener));
@@ -138,7 +153,7 @@ bool DataListeners::Add(Component& owner, std::string_view eventField, Component
                    " of " + target.name());
         return false;
     }
-    if (!ArgumentFits(info->arg, argument)) {
+    if (!HandsOnEventArguments(*field, *info, argument) && !ArgumentFits(info->arg, argument)) {
         Log::Error("Method " + type->name + "." + std::string(method) + " takes " + ArgKindName(info->arg));
         return false;
     }

@@ -1,7 +1,8 @@
 #pragma once
 // Event listeners wired by name, as data wires them: the event field of one component calls a
-// registered method of another, with a bound argument when the method takes one. The event's own
-// arguments are not passed on.
+// registered method of another. A listener with a bound argument calls the method with it; one
+// without, on a method that takes exactly the event's arguments, is handed the event's own (a hit
+// into RaycastHitDamage, a level into SetLevel); otherwise the event's arguments are left behind.
 //
 // A listener is known by its target, its method and its bound argument: removing one needs the
 // same three. Each wired listener is also remembered, so that Instantiate can wire its copy on the
@@ -17,6 +18,7 @@ namespace engine {
 
 class Component;
 struct FieldInfo;
+struct MethodInfo;
 
 struct DataListener {
     const FieldInfo* event = nullptr;  // the event field of the owner
@@ -38,6 +40,9 @@ public:
     static void Wire(Component& owner, DataListener listener);
     // The listeners wired on the events of a component, in the order they were wired.
     static std::vector<DataListener> Of(const Component& owner);
+
+    // Whether a listener is handed the event's own arguments rather than its bound one.
+    static bool HandsOnEventArguments(const FieldInfo& event, const MethodInfo& method, const MethodArg& argument);
 
     // The key of a listener on its event: method and bound argument ("Count(3)").
     static std::string Key(std::string_view method, const MethodArg& argument);

@@ -61,6 +61,7 @@ std::string ArgKindText(MethodArgKind kind) {
         case MethodArgKind::Bool: return "a bool argument";
         case MethodArgKind::String: return "a string argument";
         case MethodArgKind::Object: return "an object argument";
+        case MethodArgKind::Event: return "the arguments of another event";
     }
     return "an argument";
 }
@@ -358,18 +359,22 @@ private:
         const MethodInfo* info = actual.FindMethod(method);
         if (!info)
             throw LoadError(methodAt, actual.name + " has no method \"" + method + "\" (" + MethodNames(actual) + ")");
-        MethodArg arg = ReadArgument(desc, *info, method, at);
+        MethodArg arg = ReadArgument(desc, event, *info, method, at);
         DataListeners::Wire(owner, {&event, Ref<Component>(component), method, std::move(arg)});
     }
 
-    MethodArg ReadArgument(const Json& desc, const MethodInfo& info, const std::string& method, const Where& at) {
+    MethodArg ReadArgument(const Json& desc, const FieldInfo& event, const MethodInfo& info, const std::string& method,
+                           const Where& at) {
         const Where where = at.Sub(".argument");
         auto it = desc.find("argument");
+        if (it == desc.end() && DataListeners::HandsOnEventArguments(event, info, {})) return {};
+        if (info.arg == MethodArgKind::Event) throw LoadError(at, method + " takes " + ArgKindText(info.arg));
         if ((it == desc.end()) != (info.arg == MethodArgKind::None))
             throw LoadError(it == desc.end() ? at : where, method + " takes " + ArgKindText(info.arg));
         const DeferValue none = [](const Json&, void*, const FieldTraits&, const Where&) {};
         switch (info.arg) {
-            case MethodArgKind::None: return {};
+            case MethodArgKind::None:
+            case MethodArgKind::Event: return {};
             case MethodArgKind::Int: {
                 int v = 0;
                 ReadValue(*it, &v, TraitsOf<int>(), where, none);

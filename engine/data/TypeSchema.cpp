@@ -23,6 +23,7 @@ const char* ArgName(MethodArgKind kind) {
         case MethodArgKind::Bool: return "bool";
         case MethodArgKind::String: return "string";
         case MethodArgKind::Object: return "object";
+        case MethodArgKind::Event: return "event";
     }
     return "none";
 }

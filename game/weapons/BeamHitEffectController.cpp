@@ -21,4 +21,5 @@ using Ostra::Fleetline::BeamHitEffectController;
 ENGINE_COMPONENT(BeamHitEffectController, engine::Component) {
     t.Method("SetLevel", &BeamHitEffectController::SetLevel);
     t.Method("SetActivation", &BeamHitEffectController::SetActivation);
+    t.Method("OnHit", &BeamHitEffectController::OnHit);
 }

@@ -59,6 +59,9 @@ ENGINE_RECORD(HealthTypeDamageValue) {
 
 ENGINE_COMPONENT(DamageEmitter, engine::Component) {
     t.Method("EmitDamage", &DamageEmitter::EmitDamage);
+    t.Method("EmitDamageFromPoint", &DamageEmitter::EmitDamageFromPoint);
+    t.Method("RaycastHitDamage", &DamageEmitter::RaycastHitDamage);
+    t.Method("SetRootTransform", &DamageEmitter::SetRootTransform);
     t.Field("healthTypeDamageValues", &DamageEmitter::healthTypeDamageValues);
     t.Field("damageSourceType", &DamageEmitter::damageSourceType);
     t.Field("damagePerSecond", &DamageEmitter::damagePerSecond);

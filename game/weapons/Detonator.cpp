@@ -79,6 +79,7 @@ using Ostra::Fleetline::Detonator;
 
 ENGINE_COMPONENT(Detonator, engine::Component) {
     t.Method("Detonate", static_cast<void (Detonator::*)()>(&Detonator::Detonate));
+    t.Method("Detonate", static_cast<void (Detonator::*)(const engine::RaycastHit&)>(&Detonator::Detonate));
     t.Method("BeginDelayedDetonation", &Detonator::BeginDelayedDetonation);
     t.Method("ResetDetonator", &Detonator::ResetDetonator);
     t.Field("explosionTemplate", &Detonator::explosionTemplate);

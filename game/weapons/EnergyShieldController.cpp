@@ -74,6 +74,8 @@ void EnergyShieldController::UpdateEffects() {
 using Ostra::Fleetline::EnergyShieldController;
 
 ENGINE_COMPONENT(EnergyShieldController, engine::Component) {
+    t.Method("OnDamaged", &EnergyShieldController::OnDamaged);
+    t.Method("OnHealed", &EnergyShieldController::OnHealed);
     t.Field("effectFadeSpeed", &EnergyShieldController::effectFadeSpeed);
     t.Field("mergeEffectDistance", &EnergyShieldController::mergeEffectDistance);
     t.Field("overrideEffectThreshold", &EnergyShieldController::overrideEffectThreshold);

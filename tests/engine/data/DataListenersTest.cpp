@@ -19,7 +19,12 @@ const char* kWired = R"({"objects": [
       {"object": "Target", "component": "Gadget", "method": "Aim", "argument": "Trigger"},
       {"object": "Target/Turbo", "component": "Gadget", "method": "Count", "argument": 1}
     ],
-    "onCount": [{"object": "Target", "component": "Gadget", "method": "Say", "argument": "counted"}]
+    "onCount": [
+      {"object": "Target", "component": "Gadget", "method": "Say", "argument": "counted"},
+      {"object": "Target", "component": "Gadget", "method": "Count"},
+      {"object": "Target", "component": "Gadget", "method": "Count", "argument": 5}
+    ],
+    "onReport": [{"object": "Target", "component": "Gadget", "method": "Report"}]
   }}]},
   {"name": "Target", "components": [{"type": "Gadget"}],
    "children": [{"name": "Turbo", "components": [{"type": "TurboGadget"}]}]}
@@ -49,8 +54,21 @@ TEST_F(DataListenersTest, CallTheirMethodsWithTheBoundArgumentInOrder) {
                                                          "Aim Trigger"}));
     EXPECT_EQ(turbo->journal, (std::vector<std::string>{"Count 1"}));  // found as a Gadget
     target->journal.clear();
-    trigger->onCount.Invoke(42);  // the event's own argument is not passed on
-    EXPECT_EQ(target->journal, (std::vector<std::string>{"Say counted"}));
+    trigger->onCount.Invoke(42);
+    EXPECT_EQ(target->journal, (std::vector<std::string>{"Say counted", "Count 42", "Count 5"}));
+}
+
+TEST_F(DataListenersTest, AMethodTakingTheEventsArgumentsIsHandedThemWithoutABoundOne) {
+    trigger->onReport.Invoke("hit", engine::Vector3(7, 0, 0));
+    EXPECT_EQ(target->journal, (std::vector<std::string>{"Report hit at 7"}));
+    target->journal.clear();
+    // Only the very types: an int event hands nothing on to a float method.
+    EXPECT_FALSE(engine::DataListeners::Add(*trigger, "onCount", *turbo, "Scale"));
+    EXPECT_FALSE(engine::DataListeners::Add(*trigger, "onFire", *turbo, "Report"));
+    EXPECT_TRUE(engine::DataListeners::Add(*trigger, "onReport", *turbo, "Report"));
+    trigger->onReport.Invoke("miss", engine::Vector3(2, 0, 0));
+    EXPECT_EQ(turbo->journal, (std::vector<std::string>{"Report miss at 2"}));
+    EXPECT_FALSE(turbo->CallMethod("Report"));
 }
 
 TEST_F(DataListenersTest, RemovalMatchesTargetMethodAndArgument) {

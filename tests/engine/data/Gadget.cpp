@@ -57,17 +57,21 @@ ENGINE_COMPONENT(Gadget, engine::Component) {
     t.Field("seal", &Gadget::seal);
     t.Field("onFire", &Gadget::onFire);
     t.Field("onCount", &Gadget::onCount);
+    t.Field("onReport", &Gadget::onReport);
     t.Method("Ping", &Gadget::Ping);
     t.Method("Count", &Gadget::Count);
     t.Method("Scale", &Gadget::Scale);
     t.Method("Arm", &Gadget::Arm);
     t.Method("Say", &Gadget::Say);
+    t.Method("Report", &Gadget::Report);
     // No registration helper takes an object argument yet; data can still bind one.
-    t.type().methods["Aim"] = {engine::MethodArgKind::Object, [](engine::Component& c, const engine::MethodArg& a) {
-                                   const auto* ref = std::get_if<engine::Ref<engine::Object>>(&a);
-                                   auto* go = ref ? dynamic_cast<engine::GameObject*>(ref->get()) : nullptr;
-                                   static_cast<Gadget&>(c).journal.push_back("Aim " + (go ? go->name() : "none"));
-                               }};
+    engine::MethodInfo& aim = t.type().methods["Aim"];
+    aim.arg = engine::MethodArgKind::Object;
+    aim.call = [](engine::Component& c, const engine::MethodArg& a) {
+        const auto* ref = std::get_if<engine::Ref<engine::Object>>(&a);
+        auto* go = ref ? dynamic_cast<engine::GameObject*>(ref->get()) : nullptr;
+        static_cast<Gadget&>(c).journal.push_back("Aim " + (go ? go->name() : "none"));
+    };
 }
 
 ENGINE_COMPONENT(TurboGadget, Gadget) { t.Field("boost", &TurboGadget::boost); }

@@ -73,6 +73,7 @@ public:
     Seal seal;
     engine::Event<> onFire;
     engine::Event<int> onCount;
+    engine::Event<std::string, engine::Vector3> onReport;
 
     // What happened to this gadget: lifecycle hooks (with what Awake saw) and method calls.
     std::vector<std::string> journal;
@@ -84,6 +85,9 @@ public:
     void Scale(float f) { journal.push_back("Scale " + std::to_string(f)); }
     void Arm(bool b) { journal.push_back(b ? "Arm on" : "Arm off"); }
     void Say(const std::string& s) { journal.push_back("Say " + s); }
+    void Report(const std::string& what, engine::Vector3 where) {
+        journal.push_back("Report " + what + " at " + std::to_string(static_cast<int>(where.x)));
+    }
 };
 
 class TurboGadget : public Gadget {
