@@ -128,6 +128,7 @@ void SceneManager::Reset() {
     auto& s = TheState();
     s.pending.reset();
     s.active.reset();
+    s.unloaded.RemoveAllListeners();
     Runtime::RemoveSubsystem(&s.switcher);
 }
 

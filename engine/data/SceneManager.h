@@ -27,7 +27,7 @@ public:
     // Raised with the name of a scene once it has been destroyed.
     static Event<const std::string&>& sceneUnloaded();
 
-    // Drops the loaded scene and any pending switch, now (tests).
+    // Drops the loaded scene, any pending switch and the unload listeners, now (tests).
     static void Reset();
 };
 

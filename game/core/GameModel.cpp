@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/Reset.h"
 #include "engine/store/Prefs.h"
 #include "game/core/PrefsX.h"
 
@@ -40,3 +41,17 @@ void GameModel::OnPressMissionInvoke() { OnPressMission.Invoke(); }
 const std::shared_ptr<LocationInfo>& GameModel::CurrentLocationInfo() { return _locationInfo; }
 
 void GameModel::SetCurrentLocationInfo(std::shared_ptr<LocationInfo> info) { _locationInfo = std::move(info); }
+
+namespace {
+
+// A fresh process: nobody listens to the game's events and no location is chosen.
+void ResetGameModel() {
+    GameModel::OnPressMission.RemoveAllListeners();
+    GameModel::OnPlayerWin.RemoveAllListeners();
+    GameModel::OnStart.RemoveAllListeners();
+    GameModel::SetCurrentLocationInfo(nullptr);
+}
+
+}  // namespace
+
+ENGINE_RESET_HOOK(engine::ResetStage::Systems, &ResetGameModel);

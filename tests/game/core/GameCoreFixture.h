@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/Reset.h"
 #include "engine/store/Prefs.h"
-#include "game/core/GameModel.h"
 
 namespace game_core_test {
 
@@ -16,10 +16,7 @@ protected:
         engine::Log::StartCapture();
     }
     void TearDown() override {
-        GameModel::OnPressMission.RemoveAllListeners();
-        GameModel::OnPlayerWin.RemoveAllListeners();
-        GameModel::OnStart.RemoveAllListeners();
-        GameModel::SetCurrentLocationInfo(nullptr);
+        engine::ResetAll();
         engine::Log::StopCapture();
         engine::Prefs::Close();
     }

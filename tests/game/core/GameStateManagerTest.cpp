@@ -79,12 +79,6 @@ std::vector<GameStateInstance> MissionStates() {
 
 class GameStateManagerTest : public ::testing::Test {
 protected:
-    // The scenes here go without an unload report, which would have taken the managers'
-    // listeners with it.
-    void TearDown() override {
-        engine::SceneManager::sceneUnloaded().RemoveAllListeners();
-    }
-
     // Built in one batch with its widgets; its scene start runs with the first frame.
     GameStateManager* MakeManager(std::vector<GameStateInstance> states = MissionStates(), int startingIndex = 0) {
         engine::Scene::Batch batch(world.scene());
