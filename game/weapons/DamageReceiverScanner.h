@@ -19,6 +19,8 @@ public:
     engine::SphereCollider* ScannerTriggerCollider() const { return scannerTriggerCollider.get(); }
     const std::vector<engine::Ref<DamageReceiver>>& DamageReceiversInRange() const { return damageReceiversInRange; }
 
+    // Switched off it hears no exits, so it forgets what it held; switched on, entries come anew.
+    void OnDisable() override { damageReceiversInRange.clear(); }
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
 
