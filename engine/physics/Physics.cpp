@@ -189,12 +189,14 @@ bool Physics::SphereCast(Vector3 origin, float radius, Vector3 direction, Raycas
 }
 
 std::vector<RaycastHit> Physics::SphereCastAll(Vector3 origin, float radius, Vector3 direction, float maxDistance,
-                                               int layerMask, QueryTriggerInteraction triggers) {
+                                               int layerMask, QueryTriggerInteraction triggers,
+                                               const Rigidbody* ignoredBody) {
     PhysicsWorld& world = QueryWorld();
     Cast cast;
     if (!std::isfinite(radius) || !MakeCast(world, origin, direction, maxDistance, std::fabs(radius), cast))
         return {};
-    const QueryFilter filter = Filter(world, layerMask, triggers);
+    QueryFilter filter = Filter(world, layerMask, triggers);
+    if (ignoredBody) filter.skip = PhysicsWorld::ObjectOf(*ignoredBody);
     // Bullet's sweep does not always report what it starts inside; an overlap test does.
     const std::vector<ColliderSlot*> inside = Overlapping(world, origin, radius, filter);
     std::vector<QueryHit> found = Sweep(world, radius, cast, filter, true);

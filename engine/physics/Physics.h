@@ -18,6 +18,7 @@
 namespace engine {
 
 class Collider;
+class Rigidbody;
 
 class Physics {
 public:
@@ -49,9 +50,12 @@ public:
     static bool SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit& hit,
                            float maxDistance = Infinity, int layerMask = AllLayers,
                            QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    // `ignoredBody`, when given, is passed through: a caster sweeping from inside its own body
+    // neither reports it nor pays for working out how deep it starts in it.
     static std::vector<RaycastHit> SphereCastAll(Vector3 origin, float radius, Vector3 direction,
                                                  float maxDistance = Infinity, int layerMask = AllLayers,
-                                                 QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+                                                 QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal,
+                                                 const Rigidbody* ignoredBody = nullptr);
     // The colliders overlapping the sphere.
     static std::vector<Ref<Collider>> OverlapSphere(Vector3 position, float radius, int layerMask = AllLayers,
                                                     QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);

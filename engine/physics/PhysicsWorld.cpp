@@ -156,6 +156,10 @@ btCollisionObject* PhysicsWorld::LoneObjectOf(const Collider& collider) {
     return collider.slot_ ? collider.slot_->lone() : nullptr;
 }
 
+btCollisionObject* PhysicsWorld::ObjectOf(const Rigidbody& body) {
+    return body.record_ ? &body.record_->body() : nullptr;
+}
+
 BodyRecord* PhysicsWorld::FindOwner(const Collider& collider) const {
     for (const Transform* t = collider.transform(); t; t = t->parent()) {
         const Rigidbody* body = t->gameObject()->GetComponent<Rigidbody>();

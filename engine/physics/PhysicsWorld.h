@@ -45,6 +45,8 @@ public:
     // A collider that moved itself (a character mover) is put where it now is at once.
     void Follow(Collider& collider);
     static btCollisionObject* LoneObjectOf(const Collider& collider);
+    // The body's object in the world, or nullptr while it is not in it.
+    static btCollisionObject* ObjectOf(const Rigidbody& body);
 
     // Puts colliders and bodies enabled or rebuilt since in place.
     void Flush();

@@ -47,7 +47,10 @@ engine::Vector3 ObstacleAvoidanceBehaviour::Heading() const {
 
 void ObstacleAvoidanceBehaviour::Sweep(float length) {
     const float radius = obstacleSphereCasts[nextSphereCastIndex].radius;
-    UpdateObstacleData(engine::Physics::SphereCastAll(vehicle->transform()->position(), radius, Heading(), length));
+    const engine::Rigidbody* own = vehicle->CachedRigidbody().get();
+    UpdateObstacleData(engine::Physics::SphereCastAll(vehicle->transform()->position(), radius, Heading(), length,
+                                                      engine::Physics::AllLayers, engine::QueryTriggerInteraction::UseGlobal,
+                                                      own));
     nextSphereCastIndex = (nextSphereCastIndex + 1) % static_cast<int>(obstacleSphereCasts.size());
 }
 

@@ -169,6 +169,20 @@ TEST_F(QueryTest, SphereCastAllReportsWhatItStartsInAtDistanceZero) {
               (std::vector<std::string>{"Wall"}));
 }
 
+TEST_F(QueryTest, SphereCastAllPassesThroughTheBodyItIsToldToIgnore) {
+    // A ship sweeping ahead from inside its own hull, made of two boxes on one body.
+    engine::BoxCollider* hull = Box("Hull", Vector3(0, 0, 30), Vector3(2));
+    Box("Wing", Vector3(0, 0, 31), Vector3(1), hull->transform());
+    engine::Rigidbody* own = Body(hull);
+    world.Frames(1);
+    const auto ahead = [&](const engine::Rigidbody* ignored) {
+        return Names(Physics::SphereCastAll(Vector3(0, 0, 30), 0.5f, Vector3(0, 0, -1), 30, Physics::AllLayers,
+                                            QueryTriggerInteraction::UseGlobal, ignored));
+    };
+    EXPECT_EQ(ahead(nullptr), (std::vector<std::string>{"Hull", "Wing", "Far", "Wall", "Trigger"}));
+    EXPECT_EQ(ahead(own), (std::vector<std::string>{"Far", "Wall", "Trigger"}));
+}
+
 TEST_F(QueryTest, OverlapSphereListsOverlappingCollidersInCreationOrder) {
     struct Case {
         const char* name;

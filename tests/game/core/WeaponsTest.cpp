@@ -159,6 +159,17 @@ TEST_F(WeaponsTest, WithoutASelectorThePartsHoldNoTarget) {
     }
 }
 
+TEST_F(WeaponsTest, AReferenceToTheSelectorsObjectFindsTheSelectorOnIt) {
+    // Data names an object; a component field then holds its Transform.
+    Weapons* named = nullptr;
+    {
+        engine::Scene::Batch batch(world.scene());
+        named = world.Create("Named")->AddComponent<Weapons>();
+        named->weaponsTargetSelector = selector->transform();
+    }
+    EXPECT_EQ(named->WeaponsTargetSelector(), selector);
+}
+
 TEST_F(WeaponsTest, GimbalsTurnTowardWhatTheTargetingTypeNames) {
     struct Case {
         GimbaledWeaponsTargetingType type;
