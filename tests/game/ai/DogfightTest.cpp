@@ -1,12 +1,10 @@
 // Four wingmen and four enemy fighters from the shipped templates, 2 km apart with an asteroid
-// field between them, flown by their pilots' behaviour lists alone. Fighters that carry guns must
-// have hurt the other side; unarmed ones (the pilots steer clear of collisions) must at least
-// have held their gun triggers on a target.
+// field between them, flown by their pilots' behaviour lists alone: both sides hurt the other with
+// the guns and missiles the templates mount, no live ship touches an asteroid, none stalls.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "engine/core/Random.h"
@@ -29,11 +27,13 @@ using Ostra::Fleetline::Damageable;
 using Ostra::Fleetline::GameAgent;
 using Ostra::Fleetline::Vehicle;
 
+// Hits of a live ship: a wreck drifts where it likes.
 class AsteroidHits : public engine::Component {
 public:
     void OnCollisionEnter(const engine::Collision& collision) override {
         const engine::GameObject* other = collision.gameObject.get();
-        if (other && other->name().rfind("Asteroid", 0) == 0) ++hits;
+        const auto* vehicle = GetComponent<Vehicle>();
+        if (other && other->name().rfind("Asteroid", 0) == 0 && vehicle && !vehicle->Destroyed()) ++hits;
     }
     int hits = 0;
 };
@@ -45,7 +45,6 @@ struct Fighter {
     Ostra::Fleetline::TriggerablesManager* triggers = nullptr;
     float slowFor = 0;
     float longestSlow = 0;
-    bool fired = false;
 };
 
 class Dogfight : public ::testing::Test {
@@ -99,7 +98,6 @@ protected:
             const float speed = engine::Magnitude(f.ship->GetComponent<engine::Rigidbody>()->velocity());
             f.slowFor = speed < 5 ? f.slowFor + step : 0;
             f.longestSlow = std::max(f.longestSlow, f.slowFor);
-            if (f.triggers->IsTriggering(0)) f.fired = true;
         }
     }
 
@@ -111,6 +109,8 @@ protected:
 TEST_F(Dogfight, BothSidesDealDamageWithoutHittingAsteroidsOrStalling) {
     for (const Fighter& f : friends) ASSERT_TRUE(f.ship && f.hull) << "the templates did not load";
     for (const Fighter& f : enemies) ASSERT_TRUE(f.ship && f.hull) << "the templates did not load";
+    world.Frames(1);  // the mounts fit their modules
+    ASSERT_TRUE(Armed(friends) && Armed(enemies));
     const float step = 0.1f;
     // The first second: the pilots have no target until the radar has registered everyone.
     world.Advance(1.0);
@@ -119,12 +119,8 @@ TEST_F(Dogfight, BothSidesDealDamageWithoutHittingAsteroidsOrStalling) {
         Watch(friends, step);
         Watch(enemies, step);
     }
-    for (const auto& [side, other] : {std::pair{&friends, &enemies}, std::pair{&enemies, &friends}}) {
-        if (Armed(*side))
-            EXPECT_TRUE(Damaged(*other));
-        else
-            EXPECT_TRUE(std::any_of(side->begin(), side->end(), [](const Fighter& f) { return f.fired; }));
-    }
+    EXPECT_TRUE(Damaged(friends));
+    EXPECT_TRUE(Damaged(enemies));
     for (const auto* side : {&friends, &enemies})
         for (const Fighter& f : *side) {
             EXPECT_EQ(f.asteroidHits->hits, 0) << f.ship->name();
