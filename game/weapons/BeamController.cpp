@@ -158,6 +158,7 @@ ENGINE_COMPONENT(BeamController, engine::Component) {
     t.Field("beamHitEffectController", &BeamController::beamHitEffectController);
     t.Field("beamSpawn", &BeamController::beamSpawn);
     t.Field("range", &BeamController::range);
+    t.Field("firing", &BeamController::firing);
     t.Field("beamFadeInTime", &BeamController::beamFadeInTime);
     t.Field("beamFadeOutTime", &BeamController::beamFadeOutTime);
     t.Field("isPulsed", &BeamController::isPulsed);

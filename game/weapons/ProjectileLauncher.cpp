@@ -49,6 +49,7 @@ ENGINE_COMPONENT(ProjectileLauncher, engine::Component) {
     t.Field("spawnPoint", &ProjectileLauncher::spawnPoint);
     t.Field("projectileTemplate", &ProjectileLauncher::projectileTemplate);
     t.Field("fireInterval", &ProjectileLauncher::fireInterval);
+    t.Field("triggering", &ProjectileLauncher::triggering);
     t.Field("usePoolManager", &ProjectileLauncher::usePoolManager);
     t.Field("onProjectileLaunched", &ProjectileLauncher::onProjectileLaunched);
     t.Field("rootTransform", &ProjectileLauncher::rootTransform);
