@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include <glm/common.hpp>
 #include <glm/ext/matrix_clip_space.hpp>
+#include <glm/geometric.hpp>
 #include <glm/ext/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -40,6 +42,8 @@ ENGINE_COMPONENT(Camera, Component) {
     t.Field("cullingMask", &Camera::cullingMask);
     t.Field("clearFlags", &Camera::clearFlags);
     t.Field("backgroundColor", &Camera::backgroundColor);
+    t.Field("layerCullDistances", &Camera::layerCullDistances);
+    t.Field("layerCullSpherical", &Camera::layerCullSpherical);
 }
 
 Camera* Camera::main() {
@@ -78,6 +82,20 @@ Vector4 Camera::pixelRect() const {
 bool Camera::DrawsLayer(int layer) const {
     if (layer < 0 || layer > 31) return false;
     return (static_cast<std::uint32_t>(cullingMask) >> layer) & 1u;
+}
+
+bool Camera::WithinCullDistance(const Bounds& bounds, int layer) const {
+    if (layer < 0 || layer >= static_cast<int>(layerCullDistances.size())) return true;
+    const float limit = layerCullDistances[layer];
+    if (!(limit > 0)) return true;
+    const Vector3 eye = transform()->position();
+    if (layerCullSpherical) {
+        const Vector3 nearest = glm::clamp(eye, bounds.min(), bounds.max());
+        return glm::length(nearest - eye) <= limit;
+    }
+    const Vector3 forward = transform()->forward();
+    const float reach = glm::dot(glm::abs(forward), bounds.extents);
+    return glm::dot(bounds.center - eye, forward) - reach <= limit;
 }
 
 Matrix4x4 Camera::cameraToWorldMatrix() const {

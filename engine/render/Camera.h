@@ -11,6 +11,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/math/Math.h"
+#include "engine/render/Bounds.h"
 #include "engine/render/Ray.h"
 
 namespace engine {
@@ -30,6 +31,11 @@ public:
     std::int32_t cullingMask = -1;
     CameraClearFlags clearFlags = CameraClearFlags::Skybox;
     Color backgroundColor{0.02f, 0.02f, 0.05f, 1.0f};
+    // Per layer (by index), how far away what it holds is still drawn; a layer without an entry,
+    // or with 0, reaches the far plane. Measured along the view axis, or with layerCullSpherical
+    // as the distance from the camera, so that what is in range stays drawn however it turns.
+    std::vector<float> layerCullDistances;
+    bool layerCullSpherical = false;
 
     // The first enabled camera tagged "MainCamera", else the first enabled camera; null if none.
     static Camera* main();
@@ -46,6 +52,8 @@ public:
     float pixelWidth() const { return pixelRect().z; }
     float pixelHeight() const { return pixelRect().w; }
     bool DrawsLayer(int layer) const;
+    // Whether some of the box lies within its layer's cull distance.
+    bool WithinCullDistance(const Bounds& bounds, int layer) const;
 
     // Camera space is left-handed like the world, looking along +z.
     Matrix4x4 worldToCameraMatrix() const;

@@ -120,7 +120,8 @@ void RenderPipeline::RenderCamera(const Camera& camera) {
     const std::vector<Renderer*> renderers = Renderer::all();
     for (Renderer* r : renderers) {
         if (!Visible(*r, camera)) continue;
-        if (!frustum.Intersects(r->bounds())) {
+        const Bounds bounds = r->bounds();
+        if (!frustum.Intersects(bounds) || !camera.WithinCullDistance(bounds, r->gameObject()->layer())) {
             ++stats_.culled;
             continue;
         }
