@@ -1,7 +1,7 @@
 // One frame of the loop with many live components: all busy, with ships destroyed and spawned each
-// frame, and mostly idle; then with many pending timers. Reports the cost per component and per
-// timer; compare the rows to see whether it grows linearly, and the three frame cases at one size
-// to see what churn and idle components cost beside the plain frame.
+// frame, and mostly idle; then with many pending timers; and one event raise. Reports the cost per
+// component, timer and listener; compare the rows to see whether it grows linearly, and the three
+// frame cases at one size to see what churn and idle components cost beside the plain frame.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "engine/core/ComponentType.h"
+#include "engine/core/Event.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -20,6 +21,7 @@ public:
     float angle = 0;
     void Update() override { angle += 1.0f; }
     void Tick() { angle -= 1.0f; }
+    void Hear(float amount) { angle += amount; }
 };
 
 // A component with no per-frame hook, like most parts of a fitted ship.
@@ -144,12 +146,25 @@ void BM_FiringTimers(benchmark::State& state) {
         static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
+// One raise of an event with N member listeners, as a ship's damage event with its HUD, radar and
+// AI parts listening.
+void BM_RaiseEvent(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    Loop loop(count);
+    engine::Event<float> hit;
+    for (Spinner* s : loop.spinners) hit.AddListener(s, &Spinner::Hear);
+    for (auto _ : state) hit.Invoke(1.0f);
+    state.counters["ns_per_listener"] = benchmark::Counter(
+        static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
 }  // namespace
 
 BENCHMARK(BM_FrameWithComponents)->Arg(10000)->Arg(40000)->Arg(160000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameWithDestroys)->Arg(10000)->Arg(40000)->Arg(160000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameWithIdleComponents)->Arg(10000)->Arg(40000)->Arg(160000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameWithPendingTimers)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RaiseEvent)->Arg(1)->Arg(20)->Arg(200)->Unit(benchmark::kNanosecond);
 BENCHMARK(BM_FiringTimers)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();
