@@ -1,5 +1,7 @@
 #include "engine/core/Scheduler.h"
 
+#include <algorithm>
+
 #include "engine/core/Component.h"
 #include "engine/core/Time.h"
 
@@ -7,6 +9,17 @@ namespace engine {
 namespace {
 // Game time is summed frame by frame; a call due "now" must not slip a frame on rounding.
 constexpr double kDueSlack = 1e-5;
+
+template <class Value>
+void EraseOne(std::unordered_multimap<const Component*, Value>& byOwner, const Component* owner, Value value) {
+    auto [b, e] = byOwner.equal_range(owner);
+    for (auto o = b; o != e; ++o) {
+        if (o->second == value) {
+            byOwner.erase(o);
+            return;
+        }
+    }
+}
 }  // namespace
 
 Scheduler::~Scheduler() {
@@ -24,13 +37,7 @@ void Scheduler::Remove(unsigned long long seq) {
     auto it = calls_.find(seq);
     if (it == calls_.end()) return;
     order_.erase({it->second.due, seq});
-    auto [b, e] = byOwner_.equal_range(it->second.owner);
-    for (auto o = b; o != e; ++o) {
-        if (o->second == seq) {
-            byOwner_.erase(o);
-            break;
-        }
-    }
+    EraseOne(byOwner_, it->second.owner, seq);
     calls_.erase(it);
 }
 
@@ -88,13 +95,7 @@ void Scheduler::TickTimers(double now) {
         } else {
             // A zero interval repeats once per tick, from the next one on.
             calls_.erase(seq);
-            auto [b, e] = byOwner_.equal_range(owner);
-            for (auto o = b; o != e; ++o) {
-                if (o->second == seq) {
-                    byOwner_.erase(o);
-                    break;
-                }
-            }
+            EraseOne(byOwner_, static_cast<const Component*>(owner), seq);
             Invoke(*owner, method, now, 0);
         }
         owner->CallMethod(method);
@@ -105,6 +106,7 @@ RoutineId Scheduler::Start(Component& owner, Routine routine) {
     RoutineId id = ++nextRoutine_;
     RoutineState state{&owner, routine.Release(), {}};
     routines_.emplace(id, std::move(state));
+    routinesByOwner_.emplace(&owner, id);
     Resume(id);
     return id;
 }
@@ -120,6 +122,7 @@ void Scheduler::Arm(RoutineState& r) {
 
 void Scheduler::Destroy(std::map<RoutineId, RoutineState>::iterator it) {
     it->second.handle.destroy();
+    EraseOne(routinesByOwner_, static_cast<const Component*>(it->second.owner), it->first);
     routines_.erase(it);
 }
 
@@ -151,9 +154,12 @@ void Scheduler::Stop(RoutineId id) {
 }
 
 void Scheduler::StopAll(const Component& owner) {
+    auto [b, e] = routinesByOwner_.equal_range(&owner);
+    if (b == e) return;
     std::vector<RoutineId> ids;
-    for (const auto& [id, r] : routines_)
-        if (r.owner == &owner) ids.push_back(id);
+    for (auto o = b; o != e; ++o) ids.push_back(o->second);
+    // In order of starting, so they are torn down in the same order every run.
+    std::sort(ids.begin(), ids.end());
     for (auto id : ids) Stop(id);
 }
 

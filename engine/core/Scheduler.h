@@ -83,6 +83,8 @@ private:
     unsigned long long nextSeq_ = 0;
 
     std::map<RoutineId, RoutineState> routines_;
+    // Who owns what, so stopping one component's routines does not walk everyone's.
+    std::unordered_multimap<const Component*, RoutineId> routinesByOwner_;
     RoutineId nextRoutine_ = 0;
     RoutineId running_ = 0;
     long long fixedSteps_ = 0;

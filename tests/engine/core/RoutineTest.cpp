@@ -106,3 +106,21 @@ TEST(Routines, DestroyingTheComponentEndsThem) {
     w.Frames(1);
     EXPECT_EQ(engine::Runtime::scheduler().RoutineCount(), 0u);
 }
+
+TEST(Routines, EndingOneComponentsRoutinesLeavesTheOthersRunning) {
+    World w;
+    auto* a = w.Create("A")->AddComponent<Runner>();
+    auto* b = w.Create("B")->AddComponent<Runner>();
+    auto* c = w.Create("C")->AddComponent<Runner>();
+    a->StartRoutine(a->Steps());
+    b->StartRoutine(b->Steps());
+    b->StartRoutine(b->Fixed());
+    c->StartRoutine(c->Steps());
+    a->gameObject()->SetActive(false);
+    w.scene().Destroy(c);
+    w.Advance(1.0);
+    EXPECT_EQ(b->log, (std::vector<std::string>{"begin", "fixed", "after wait", "next frame"}));
+    EXPECT_EQ(engine::Runtime::scheduler().RoutineCount(), 1u);
+    b->gameObject()->SetActive(false);
+    EXPECT_EQ(engine::Runtime::scheduler().RoutineCount(), 0u);
+}
