@@ -10,11 +10,40 @@
 #include "engine/math/Math.h"
 
 namespace engine {
+namespace {
 
-void Transform::SetLocalRotation(Quaternion q) { localRotation_ = glm::normalize(q); }
+// Only ever counts up, so a stamp never repeats, whichever scene or test made it.
+std::uint64_t& Clock() {
+    static std::uint64_t clock = 0;
+    return clock;
+}
+
+}  // namespace
+
+std::uint64_t Transform::ChangeClock() { return Clock(); }
+
+void Transform::Touch() {
+    changeStamp_ = ++Clock();
+    for (Transform* t = parent_; t; t = t->parent_) t->changeBelowStamp_ = changeStamp_;
+}
+
+bool Transform::ChangedSince(std::uint64_t stamp, const Transform* stop) const {
+    for (const Transform* t = this; t && t != stop; t = t->parent_)
+        if (t->changeStamp_ > stamp) return true;
+    return false;
+}
+
+void Transform::SetLocalRotation(Quaternion q) {
+    localRotation_ = glm::normalize(q);
+    Touch();
+}
 
 Vector3 Transform::localEulerAngles() const { return EulerAngles(localRotation_); }
-void Transform::SetLocalEulerAngles(Vector3 degrees) { localRotation_ = Euler(degrees); }
+
+void Transform::SetLocalEulerAngles(Vector3 degrees) {
+    localRotation_ = Euler(degrees);
+    Touch();
+}
 
 Vector3 Transform::position() const {
     return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
@@ -22,6 +51,7 @@ Vector3 Transform::position() const {
 
 void Transform::SetPosition(Vector3 world) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+    Touch();
 }
 
 Quaternion Transform::rotation() const {
@@ -31,6 +61,7 @@ Quaternion Transform::rotation() const {
 void Transform::SetRotation(Quaternion world) {
     Quaternion q = glm::normalize(world);
     localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * q) : q;
+    Touch();
 }
 
 Vector3 Transform::eulerAngles() const { return EulerAngles(rotation()); }
@@ -88,7 +119,7 @@ void Transform::Translate(Vector3 translation, Space relativeTo) {
 void Transform::Rotate(Vector3 eulerDegrees, Space relativeTo) {
     Quaternion q = Euler(eulerDegrees);
     if (relativeTo == Space::Self)
-        localRotation_ = glm::normalize(localRotation_ * q);
+        SetLocalRotation(localRotation_ * q);
     else
         SetRotation(q * rotation());
 }
@@ -96,7 +127,7 @@ void Transform::Rotate(Vector3 eulerDegrees, Space relativeTo) {
 void Transform::Rotate(Vector3 axis, float degrees, Space relativeTo) {
     Quaternion q = AngleAxis(degrees, axis);
     if (relativeTo == Space::Self)
-        localRotation_ = glm::normalize(localRotation_ * q);
+        SetLocalRotation(localRotation_ * q);
     else
         SetRotation(q * rotation());
 }
@@ -116,8 +147,11 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Quaternion worldRot = rotation();
     Vector3 worldScale = lossyScale();
     if (parent_) parent_->RemoveChild(this);
+    // Both the ancestors it leaves and those it joins see a change below them.
+    Touch();
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    Touch();
     if (worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);

@@ -1,6 +1,13 @@
 #pragma once
 // Placement in the hierarchy: local position, rotation and scale relative to the parent, and the
 // world placement derived from them. World values are computed on demand, never cached.
+//
+// Every change to the local values or the parent takes a fresh stamp from one clock shared by all
+// transforms (setting a value it already had counts too), and leaves it on every ancestor as the
+// latest change below them. A world placement can have changed since a moment only if the
+// transform or one of its ancestors bears a later stamp: what mirrors transforms elsewhere (the
+// physics world) compares stamps and skips what nobody touched, whole subtrees at a time.
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -13,11 +20,17 @@ enum class Space { World, Self };
 class Transform : public Component {
 public:
     Vector3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 v) { localPosition_ = v; }
+    void SetLocalPosition(Vector3 v) {
+        localPosition_ = v;
+        Touch();
+    }
     Quaternion localRotation() const { return localRotation_; }
     void SetLocalRotation(Quaternion q);
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(Vector3 v) { localScale_ = v; }
+    void SetLocalScale(Vector3 v) {
+        localScale_ = v;
+        Touch();
+    }
     Vector3 localEulerAngles() const;
     void SetLocalEulerAngles(Vector3 degrees);
 
@@ -62,16 +75,29 @@ public:
     bool IsChildOf(const Transform& ancestor) const;
     void DetachChildren();
 
+    // The stamp of the last change to this transform's own values or parent, and of the last
+    // change to any transform below it (one that left it included).
+    std::uint64_t changeStamp() const { return changeStamp_; }
+    std::uint64_t changeBelowStamp() const { return changeBelowStamp_; }
+    // The latest stamp handed out: every change so far bears a stamp at or below it.
+    static std::uint64_t ChangeClock();
+    // Whether this transform or an ancestor below `stop` (the whole chain when null) changed
+    // after `stamp`.
+    bool ChangedSince(std::uint64_t stamp, const Transform* stop = nullptr) const;
+
 private:
     friend class GameObject;
     friend class Scene;
     void RemoveChild(Transform* child);
+    void Touch();
 
     Vector3 localPosition_{0, 0, 0};
     Quaternion localRotation_{1, 0, 0, 0};
     Vector3 localScale_{1, 1, 1};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    std::uint64_t changeStamp_ = 0;
+    std::uint64_t changeBelowStamp_ = 0;
 };
 
 }  // namespace engine

@@ -70,14 +70,9 @@ bool BodyRecord::RelativePose(const ColliderSlot& slot, btTransform& out) const 
     return true;
 }
 
-bool BodyRecord::MayHaveMoved(const ColliderSlot& slot) const {
-    // On the body's own object only the centre can move it; the scale is watched with the shape.
-    return slot.transform() != transform_ || slot.collider().center != slot.relativeCenter;
-}
-
 void BodyRecord::MoveChild(ColliderSlot& slot, const btTransform& relative) {
     slot.relative = relative;
-    slot.relativeCenter = slot.collider().center;
+    slot.takenCenter = slot.collider().center;
     if (!compound_) {
         Detach();
         return;
@@ -123,7 +118,7 @@ void BodyRecord::Rebuild(const LayerMatrix& layers) {
     ownLayer_ = rb.gameObject()->layer();
     for (ColliderSlot* child : children_) {
         RelativePose(*child, child->relative);
-        child->relativeCenter = child->collider().center;
+        child->takenCenter = child->collider().center;
     }
 
     const btVector3 inertia = BuildShape();
@@ -203,6 +198,13 @@ btTransform BodyRecord::ObjectPose() const {
     return comIsIdentity_ ? pose : pose * comInverse_;
 }
 
+void BodyRecord::NoteMoves(std::uint64_t stamp) {
+    const Transform& t = *transform_;
+    const std::uint64_t own = t.changeStamp();
+    movedByCode_ = (own > stamp && own != writtenStamp_) || (t.parent() && t.parent()->ChangedSince(stamp));
+    movedWithin_ = t.changeBelowStamp() > stamp;
+}
+
 void BodyRecord::FollowTransform() {
     const Transform& t = *transform_;
     const Vector3 p = t.position();
@@ -271,10 +273,12 @@ void BodyRecord::WriteBack() {
     Transform& t = *transform_;
     t.SetPosition(FromBullet(pose.getOrigin()));
     writtenPosition_ = t.position();
+    writtenStamp_ = t.changeStamp();
     // Without spin the step left the orientation as it was (give or take Bullet renormalising it).
     if (!kinematic_ && body_->getAngularVelocity().isZero()) return;
     t.SetRotation(FromBullet(pose.getRotation()));
     writtenRotation_ = t.rotation();
+    writtenStamp_ = t.changeStamp();
 }
 
 }  // namespace engine

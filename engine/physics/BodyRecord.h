@@ -2,6 +2,7 @@
 // The physics world's record of one enabled rigid body: the Bullet body, the compound of its solid
 // colliders, its centre-of-mass frame, and the fields as last applied. It runs the body's part of
 // each step: follow its transform in, integrate forces, gravity and drag, write its placement out.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -43,10 +44,15 @@ public:
     void RemoveChild(ColliderSlot& slot);
     // Where a collider sits in the body's object frame; false when it is no longer below it.
     bool RelativePose(const ColliderSlot& slot, btTransform& out) const;
-    // Whether the collider may have moved within the body since its pose was last taken.
-    bool MayHaveMoved(const ColliderSlot& slot) const;
     // A child moved within the body: shift it in the compound, or rebuild when there is none.
     void MoveChild(ColliderSlot& slot, const btTransform& relative);
+
+    // Asks for what a step reads of the body, ahead of reading it.
+    void Prefetch() const {
+        __builtin_prefetch(rigidbody_);
+        __builtin_prefetch(transform_);
+        __builtin_prefetch(body_.get());
+    }
 
     // Out of the Bullet world and off every collider's shape, so they may change or go; it is
     // rebuilt before the next step or query.
@@ -58,6 +64,11 @@ public:
 
     // Mass, kinematic, constraints or centre of mass differ from what the body was built with.
     bool FieldsChanged() const;
+    // Notes whether code changed the body's transform or one above it after `stamp` (the step's
+    // own write-back does not count), and whether any transform below it changed.
+    void NoteMoves(std::uint64_t stamp);
+    bool movedByCode() const { return movedByCode_; }
+    bool movedWithin() const { return movedWithin_; }
     // A transform moved by code since the last write-back teleports the body there.
     void FollowTransform();
     void Teleport(Vector3 position, Quaternion rotation);
@@ -84,6 +95,8 @@ private:
     bool inWorld_ = false;
     bool dirty_ = true;
     bool moved_ = false;
+    bool movedByCode_ = false;
+    bool movedWithin_ = false;
 
     // As applied.
     bool kinematic_ = false;
@@ -95,6 +108,7 @@ private:
 
     Vector3 writtenPosition_{0};
     Quaternion writtenRotation_{1, 0, 0, 0};
+    std::uint64_t writtenStamp_ = 0;  // the transform's stamp right after the last write-back
     Vector3 approach_{0};
 };
 

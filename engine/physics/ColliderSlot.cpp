@@ -1,31 +1,41 @@
 #include "engine/physics/ColliderSlot.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/BodyRecord.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/BulletTags.h"
 #include "engine/physics/LayerMatrix.h"
 
 namespace engine {
 
-ColliderSlot::ColliderSlot(Collider& collider) : collider_(&collider), transform_(collider.transform()) {
+ColliderSlot::ColliderSlot(Collider& collider)
+    : collider_(&collider), gameObject_(collider.gameObject()), transform_(collider.transform()) {
     RebuildShape();
 }
 
 std::uint32_t ColliderSlot::layerBit() const { return LayerMatrix::Bit(layer_); }
 
-bool ColliderSlot::ShapeChanged() const {
-    return !(collider_->Key() == key_) || transform_->lossyScale() != scale_;
+bool ColliderSlot::FieldsChanged() const {
+    return !(collider_->Key() == key_) || gameObject_->layer() != layer_;
 }
 
-bool ColliderSlot::LayerChanged() const { return collider_->gameObject()->layer() != layer_; }
+bool ColliderSlot::ScaleChanged() const { return transform_->lossyScale() != scale_; }
+
+bool ColliderSlot::MayHaveMoved(std::uint64_t stamp) const {
+    if (collider_->center != takenCenter) return true;
+    if (lone_ || !owner) return transform_->ChangedSince(stamp);
+    if (owner->movedByCode()) return true;
+    return owner->movedWithin() && transform_->ChangedSince(stamp, owner->transform());
+}
 
 void ColliderSlot::RebuildShape() {
     key_ = collider_->Key();
     scale_ = transform_->lossyScale();
     trigger_ = collider_->isTrigger;
-    layer_ = collider_->gameObject()->layer();
+    layer_ = gameObject_->layer();
     shape_ = collider_->CreateShape(scale_);
     shape_->setUserPointer(this);
+    shape_->setUserIndex(layer_);
     if (lone_) lone_->setCollisionShape(shape_.get());
 }
 
@@ -52,6 +62,7 @@ void ColliderSlot::MakeLone(bool kinematic) {
     lone_->forceActivationState(kinematic ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
     loneParent_ = transform_->parent();
     loneRoot_ = transform_->root();
+    takenCenter = collider_->center;
     loneOrigin_ = WorldCenter();
     loneRotation_ = transform_->rotation();
     lone_->setWorldTransform(ToBullet(loneOrigin_, loneRotation_));
@@ -62,6 +73,7 @@ bool ColliderSlot::Reparented() const {
 }
 
 bool ColliderSlot::FollowTransform() {
+    takenCenter = collider_->center;
     const Vector3 origin = WorldCenter();
     const Quaternion rotation = transform_->rotation();
     if (origin == loneOrigin_ && rotation == loneRotation_) return false;

@@ -15,6 +15,7 @@
 namespace engine {
 
 class BodyRecord;
+class GameObject;
 
 class ColliderSlot {
 public:
@@ -30,12 +31,27 @@ public:
     int layer() const { return layer_; }
     std::uint32_t layerBit() const;
 
-    // The collider's fields against what the shape was built from.
+    // The collider's fields, its object's layer and its world scale against what the shape was
+    // built from. Fields are public, so they are compared every step; the scale only when the
+    // transforms say something moved.
     bool TriggerChanged() const { return collider_->isTrigger != trigger_; }
-    bool ShapeChanged() const;
-    bool LayerChanged() const;
-    // Takes the collider's current fields and layer. The old shape must no longer be in use.
+    bool FieldsChanged() const;
+    bool ScaleChanged() const;
+    // Takes the collider's current fields, layer and scale. The old shape must no longer be in use.
     void RebuildShape();
+
+    // Whether the collider may sit elsewhere than when its pose was last taken: its centre was
+    // edited, or a transform its pose hangs on changed after `stamp`. For a child of a compound
+    // those are the transforms between it and its body, and the body's own when code moved it:
+    // the step moving the body moves the compound, not the child within it.
+    bool MayHaveMoved(std::uint64_t stamp) const;
+    // Asks for what a step reads of the collider, ahead of reading it.
+    void Prefetch() const {
+        __builtin_prefetch(collider_);
+        __builtin_prefetch(gameObject_);
+        // A child of a compound needs its transform only when something below its body moved.
+        if (lone_) __builtin_prefetch(transform_);
+    }
 
     // The collider's placement in the world, centre included (scale is in the shape).
     btTransform WorldPose() const;
@@ -54,11 +70,12 @@ public:
     // centre-of-mass shift) while it is a child of the compound.
     BodyRecord* owner = nullptr;
     btTransform relative = btTransform::getIdentity();
-    Vector3 relativeCenter{0};  // the centre `relative` was worked out from
+    Vector3 takenCenter{0};  // the centre its pose (relative or lone) was last worked out from
     bool placed = false;
 
 private:
     Collider* collider_;
+    GameObject* gameObject_;
     Transform* transform_;  // the collider's object's, looked up once: the step reads it every time
     std::unique_ptr<btCollisionShape> shape_;
     ShapeKey key_;

@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/BodyRecord.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/BulletTags.h"
@@ -20,6 +21,19 @@ namespace {
 PhysicsWorld*& Instance() {
     static PhysicsWorld* instance = nullptr;
     return instance;
+}
+
+// Each step walks every body and collider, which lie scattered over the heap with the objects
+// they mirror; asking for them a few entries ahead hides most of the wait for memory.
+template <class T, class F>
+void ForEachAhead(const std::vector<std::unique_ptr<T>>& list, F visit) {
+    constexpr size_t kAhead = 8;
+    const size_t n = list.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (i + 2 * kAhead < n) __builtin_prefetch(list[i + 2 * kAhead].get());
+        if (i + kAhead < n) list[i + kAhead]->Prefetch();
+        visit(*list[i]);
+    }
 }
 
 bool Fixed(const btCollisionObject& o) { return o.isStaticObject() && !o.isKinematicObject(); }
@@ -47,10 +61,10 @@ public:
 // The pair filter sees whole bodies; colliders of one compound may sit on different layers, so
 // the matrix is checked again for each child Bullet pairs up.
 bool ChildrenMayMeet(const btCollisionShape* x, const btCollisionShape* y) {
-    const ColliderSlot* a = SlotOfShape(x);
-    const ColliderSlot* b = SlotOfShape(y);
+    const int a = LayerOfShape(x);
+    const int b = LayerOfShape(y);
     const PhysicsWorld* world = Instance();
-    return !a || !b || !world || !world->layers().Ignores(a->layer(), b->layer());
+    return a < 0 || b < 0 || !world || !world->layers().Ignores(a, b);
 }
 
 }  // namespace
@@ -169,7 +183,7 @@ BodyRecord* PhysicsWorld::FindOwner(const Collider& collider) const {
 }
 
 void PhysicsWorld::Place(ColliderSlot& slot) {
-    if (slot.TriggerChanged() || slot.ShapeChanged() || slot.LayerChanged()) slot.RebuildShape();
+    if (slot.TriggerChanged() || slot.FieldsChanged() || slot.ScaleChanged()) slot.RebuildShape();
     BodyRecord* owner = FindOwner(slot.collider());
     slot.owner = owner;
     slot.placed = true;
@@ -218,7 +232,10 @@ void PhysicsWorld::SyncSlot(ColliderSlot& slot) {
         Unplace(slot);
         return;
     }
-    if (slot.ShapeChanged() || slot.LayerChanged()) {
+    const bool moved = slot.MayHaveMoved(syncedAt_);
+    const bool reshaped = slot.FieldsChanged() || (moved && slot.ScaleChanged());
+    if (moved || reshaped) ++takenUp_;
+    if (reshaped) {
         if (!slot.lone()) {
             slot.owner->Detach();
             slot.RebuildShape();
@@ -229,15 +246,14 @@ void PhysicsWorld::SyncSlot(ColliderSlot& slot) {
         slot.RebuildShape();
         AddLone(slot);
     }
-    if (slot.lone() && slot.Reparented()) {
-        Unplace(slot);
-        return;
-    }
+    if (!moved) return;
     if (slot.lone()) {
-        if (slot.FollowTransform()) world_->updateSingleAabb(slot.lone());
+        if (slot.Reparented())
+            Unplace(slot);
+        else if (slot.FollowTransform())
+            world_->updateSingleAabb(slot.lone());
         return;
     }
-    if (!slot.owner->MayHaveMoved(slot)) return;
     btTransform relative;
     if (!slot.owner->RelativePose(slot, relative)) {
         // Moved out from under its body.
@@ -249,20 +265,30 @@ void PhysicsWorld::SyncSlot(ColliderSlot& slot) {
     rebuildPending_ = rebuildPending_ || slot.owner->dirty();
 }
 
+void PhysicsWorld::SyncBody(BodyRecord& body) {
+    body.NoteMoves(syncedAt_);
+    if (!body.inWorld()) return;
+    if (body.FieldsChanged()) {
+        ++takenUp_;
+        body.Detach();
+        rebuildPending_ = true;
+        return;
+    }
+    if (!body.movedByCode()) return;
+    ++takenUp_;
+    body.FollowTransform();
+}
+
 void PhysicsWorld::SyncTransforms() {
     Flush();
-    for (auto& slot : slots_)
-        if (slot->placed) SyncSlot(*slot);
-    for (auto& body : bodies_) {
-        if (!body->inWorld()) continue;
-        if (body->FieldsChanged()) {
-            body->Detach();
-            rebuildPending_ = true;
-            continue;
-        }
-        body->FollowTransform();
-    }
+    takenUp_ = 0;
+    ForEachAhead(bodies_, [this](BodyRecord& body) { SyncBody(body); });
+    ForEachAhead(slots_, [this](ColliderSlot& slot) {
+        if (slot.placed) SyncSlot(slot);
+    });
     Flush();
+    // Nothing above wrote a transform: every change up to now has been seen.
+    syncedAt_ = Transform::ChangeClock();
 }
 
 void PhysicsWorld::SetIgnoreLayerCollision(int a, int b, bool ignore) {
@@ -284,12 +310,13 @@ std::uint32_t PhysicsWorld::LayerBitsOf(const btCollisionObject& object) {
 
 void PhysicsWorld::Step(float dt) {
     SyncTransforms();
-    for (auto& body : bodies_)
-        if (body->inWorld()) body->ApplyMoves();
-    for (auto& body : bodies_) body->Integrate(dt, gravity);
+    ForEachAhead(bodies_, [&](BodyRecord& body) {
+        if (body.inWorld()) body.ApplyMoves();
+        body.Integrate(dt, gravity);
+    });
     // Exactly one step of exactly dt: the frame loop owns the fixed-step clock.
     world_->stepSimulation(dt, 0, dt);
-    for (auto& body : bodies_) body->WriteBack();
+    ForEachAhead(bodies_, [](BodyRecord& body) { body.WriteBack(); });
     contacts_.Scan(*dispatcher_);
     contacts_.Deliver();
 }

@@ -50,8 +50,11 @@ public:
 
     // Puts colliders and bodies enabled or rebuilt since in place.
     void Flush();
-    // Takes up transforms moved and fields edited by code since the last step.
+    // Takes up transforms moved and fields edited by code since the last step. Transforms no one
+    // touched since are passed over on their change stamps; fields are compared.
     void SyncTransforms();
+    // The colliders and bodies the last SyncTransforms found moved or edited and took up.
+    int takenUp() const { return takenUp_; }
     void FixedStep() override;
 
     Vector3 gravity{0, -9.81f, 0};
@@ -71,6 +74,7 @@ private:
     void AddLone(ColliderSlot& slot);
     void RemoveLone(ColliderSlot& slot);
     void SyncSlot(ColliderSlot& slot);
+    void SyncBody(BodyRecord& body);
     BodyRecord* FindOwner(const Collider& collider) const;
     void Step(float dt);
 
@@ -89,6 +93,8 @@ private:
     std::vector<ColliderSlot*> unplaced_;
     bool rebuildPending_ = false;
     std::uint64_t nextSerial_ = 1;
+    std::uint64_t syncedAt_ = 0;  // the transforms' change clock at the end of the last sync
+    int takenUp_ = 0;
 };
 
 }  // namespace engine
