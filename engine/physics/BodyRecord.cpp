@@ -9,6 +9,7 @@
 #include "engine/physics/BulletTags.h"
 #include "engine/physics/ColliderSlot.h"
 #include "engine/physics/LayerMatrix.h"
+#include "engine/physics/Prefetch.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/Shapes.h"
 
@@ -36,6 +37,11 @@ BodyRecord::BodyRecord(Rigidbody& rigidbody, btDiscreteDynamicsWorld& world)
 
 BodyRecord::~BodyRecord() {
     if (inWorld_) world_.removeRigidBody(body_.get());
+}
+
+void BodyRecord::Prefetch() const {
+    PrefetchObject(rigidbody_);
+    PrefetchObject(transform_);
 }
 
 Vector3 BodyRecord::approachVelocity() const {

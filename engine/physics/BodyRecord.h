@@ -47,12 +47,10 @@ public:
     // A child moved within the body: shift it in the compound, or rebuild when there is none.
     void MoveChild(ColliderSlot& slot, const btTransform& relative);
 
-    // Asks for what a step reads of the body, ahead of reading it.
-    void Prefetch() const {
-        __builtin_prefetch(rigidbody_);
-        __builtin_prefetch(transform_);
-        __builtin_prefetch(body_.get());
-    }
+    // Asks for what a step reads through the body, ahead of reading it.
+    void Prefetch() const;
+    // How far into the record the members every step reads reach.
+    static constexpr std::size_t kHotBytes = 192;
 
     // Out of the Bullet world and off every collider's shape, so they may change or go; it is
     // rebuilt before the next step or query.
@@ -82,34 +80,35 @@ private:
     void ApplyFlags();
     btTransform ObjectPose() const;
 
+    // Read by every step for every body, so they come first and share few cache lines.
     Rigidbody* rigidbody_;
-    Transform* transform_;  // the body's object's, looked up once: the step reads it for every body
-    btDiscreteDynamicsWorld& world_;
-    btCompoundShape empty_;
-    std::unique_ptr<btCompoundShape> compound_;
+    Transform* transform_;  // the body's object's, looked up once
     std::unique_ptr<btRigidBody> body_;
-    std::vector<ColliderSlot*> children_;  // by serial: the compound's child order
-    btTransform comFrame_ = btTransform::getIdentity();
-    btTransform comInverse_ = btTransform::getIdentity();
-    bool comIsIdentity_ = true;
     bool inWorld_ = false;
     bool dirty_ = true;
     bool moved_ = false;
     bool movedByCode_ = false;
     bool movedWithin_ = false;
+    bool comIsIdentity_ = true;
+    std::uint64_t writtenStamp_ = 0;  // the transform's stamp right after the last write-back
+    Vector3 writtenPosition_{0};
+    Quaternion writtenRotation_{1, 0, 0, 0};
+    Vector3 approach_{0};
 
     // As applied.
     bool kinematic_ = false;
+    bool customCenterOfMass_ = false;
     float mass_ = 1;
     RigidbodyConstraints constraints_ = RigidbodyConstraints::None;
-    bool customCenterOfMass_ = false;
-    Vector3 centerOfMass_{0};
     int ownLayer_ = 0;
+    Vector3 centerOfMass_{0};
 
-    Vector3 writtenPosition_{0};
-    Quaternion writtenRotation_{1, 0, 0, 0};
-    std::uint64_t writtenStamp_ = 0;  // the transform's stamp right after the last write-back
-    Vector3 approach_{0};
+    btTransform comInverse_ = btTransform::getIdentity();
+    btTransform comFrame_ = btTransform::getIdentity();
+    btDiscreteDynamicsWorld& world_;
+    std::unique_ptr<btCompoundShape> compound_;
+    std::vector<ColliderSlot*> children_;  // by serial: the compound's child order
+    btCompoundShape empty_;
 };
 
 }  // namespace engine

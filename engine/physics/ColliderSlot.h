@@ -45,13 +45,10 @@ public:
     // those are the transforms between it and its body, and the body's own when code moved it:
     // the step moving the body moves the compound, not the child within it.
     bool MayHaveMoved(std::uint64_t stamp) const;
-    // Asks for what a step reads of the collider, ahead of reading it.
-    void Prefetch() const {
-        __builtin_prefetch(collider_);
-        __builtin_prefetch(gameObject_);
-        // A child of a compound needs its transform only when something below its body moved.
-        if (lone_) __builtin_prefetch(transform_);
-    }
+    // Asks for what a step reads through the slot, ahead of reading it.
+    void Prefetch() const;
+    // How far into the slot the members every step reads reach.
+    static constexpr std::size_t kHotBytes = 128;
 
     // The collider's placement in the world, centre included (scale is in the shape).
     btTransform WorldPose() const;
@@ -69,24 +66,28 @@ public:
     // The body it moves with, and its pose in that body's object frame (before the body's
     // centre-of-mass shift) while it is a child of the compound.
     BodyRecord* owner = nullptr;
-    btTransform relative = btTransform::getIdentity();
     Vector3 takenCenter{0};  // the centre its pose (relative or lone) was last worked out from
     bool placed = false;
 
 private:
+    // Compared by every step for every collider, so they come first and share few cache lines.
     Collider* collider_;
     GameObject* gameObject_;
-    Transform* transform_;  // the collider's object's, looked up once: the step reads it every time
-    std::unique_ptr<btCollisionShape> shape_;
     ShapeKey key_;
-    Vector3 scale_{1};
-    bool trigger_ = false;
     int layer_ = 0;
+    bool trigger_ = false;
     std::unique_ptr<btCollisionObject> lone_;
+    Transform* transform_;  // the collider's object's, looked up once
+
+    std::unique_ptr<btCollisionShape> shape_;
+    Vector3 scale_{1};
     const Transform* loneParent_ = nullptr;
     const Transform* loneRoot_ = nullptr;
     Vector3 loneOrigin_{0};
     Quaternion loneRotation_{1, 0, 0, 0};
+
+public:
+    btTransform relative = btTransform::getIdentity();
 };
 
 }  // namespace engine

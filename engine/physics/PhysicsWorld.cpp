@@ -13,6 +13,7 @@
 #include "engine/physics/BulletTags.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ColliderSlot.h"
+#include "engine/physics/Prefetch.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace engine {
@@ -23,14 +24,13 @@ PhysicsWorld*& Instance() {
     return instance;
 }
 
-// Each step walks every body and collider, which lie scattered over the heap with the objects
-// they mirror; asking for them a few entries ahead hides most of the wait for memory.
+// Visits a list of records, asking for each record and what it reads some entries ahead.
 template <class T, class F>
 void ForEachAhead(const std::vector<std::unique_ptr<T>>& list, F visit) {
     constexpr size_t kAhead = 8;
     const size_t n = list.size();
     for (size_t i = 0; i < n; ++i) {
-        if (i + 2 * kAhead < n) __builtin_prefetch(list[i + 2 * kAhead].get());
+        if (i + 2 * kAhead < n) PrefetchLines(list[i + 2 * kAhead].get(), T::kHotBytes);
         if (i + kAhead < n) list[i + kAhead]->Prefetch();
         visit(*list[i]);
     }
