@@ -237,7 +237,9 @@ public:
     }
     void Step() {
         sign_ = -sign_;
+        // Bullet drops forces on a sleeping body; the engine wakes a body it pushes, so this does too.
         for (size_t i = 0; i < bodies_.size(); ++i) {
+            bodies_[i]->activate();
             bodies_[i]->applyCentralForce(starts_[i].force * sign_);
             bodies_[i]->applyTorque(starts_[i].torque * sign_);
         }

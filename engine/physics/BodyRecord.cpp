@@ -9,7 +9,6 @@
 #include "engine/physics/BulletTags.h"
 #include "engine/physics/ColliderSlot.h"
 #include "engine/physics/LayerMatrix.h"
-#include "engine/physics/Prefetch.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/Shapes.h"
 
@@ -37,11 +36,6 @@ BodyRecord::BodyRecord(Rigidbody& rigidbody, btDiscreteDynamicsWorld& world)
 
 BodyRecord::~BodyRecord() {
     if (inWorld_) world_.removeRigidBody(body_.get());
-}
-
-void BodyRecord::Prefetch() const {
-    PrefetchObject(rigidbody_);
-    PrefetchObject(transform_);
 }
 
 Vector3 BodyRecord::approachVelocity() const {
@@ -187,6 +181,7 @@ btVector3 BodyRecord::BuildShape() {
         body_->setCollisionShape(compound_.get());
     }
     comInverse_ = comFrame_.inverse();
+    comInverseRotation_ = comInverse_.getRotation();
     comIsIdentity_ = comFrame_ == btTransform::getIdentity();
     return inertia;
 }
@@ -275,14 +270,17 @@ void BodyRecord::Integrate(float dt, Vector3 gravity) {
 void BodyRecord::WriteBack() {
     if (!inWorld_) return;
     if (kinematic_ ? !std::exchange(moved_, false) : !body_->isActive()) return;
-    const btTransform pose = ObjectPose();
+    // The object's frame is the body's pose times the centre-of-mass frame's inverse, worked out
+    // part by part: that is all the step needs of the product.
+    const btTransform& pose = body_->getWorldTransform();
     Transform& t = *transform_;
-    t.SetPosition(FromBullet(pose.getOrigin()));
+    t.SetPosition(FromBullet(comIsIdentity_ ? pose.getOrigin() : pose(comInverse_.getOrigin())));
     writtenPosition_ = t.position();
     writtenStamp_ = t.changeStamp();
     // Without spin the step left the orientation as it was (give or take Bullet renormalising it).
     if (!kinematic_ && body_->getAngularVelocity().isZero()) return;
-    t.SetRotation(FromBullet(pose.getRotation()));
+    const btQuaternion rotation = pose.getRotation();
+    t.SetRotation(FromBullet(comIsIdentity_ ? rotation : rotation * comInverseRotation_));
     writtenRotation_ = t.rotation();
     writtenStamp_ = t.changeStamp();
 }

@@ -10,15 +10,16 @@
 #include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 
+#include "engine/core/Transform.h"
 #include "engine/math/Types.h"
+#include "engine/physics/Prefetch.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/physics/RigidbodyConstraints.h"
 
 namespace engine {
 
 class ColliderSlot;
 class LayerMatrix;
-class Rigidbody;
-class Transform;
 
 class BodyRecord {
 public:
@@ -48,9 +49,12 @@ public:
     void MoveChild(ColliderSlot& slot, const btTransform& relative);
 
     // Asks for what a step reads through the body, ahead of reading it.
-    void Prefetch() const;
+    void Prefetch() const {
+        PrefetchObject(rigidbody_);
+        PrefetchObject(transform_);
+    }
     // How far into the record the members every step reads reach.
-    static constexpr std::size_t kHotBytes = 192;
+    static constexpr std::size_t kHotBytes = 192;  // through comInverse_
 
     // Out of the Bullet world and off every collider's shape, so they may change or go; it is
     // rebuilt before the next step or query.
@@ -104,6 +108,7 @@ private:
     Vector3 centerOfMass_{0};
 
     btTransform comInverse_ = btTransform::getIdentity();
+    btQuaternion comInverseRotation_ = btQuaternion::getIdentity();
     btTransform comFrame_ = btTransform::getIdentity();
     btDiscreteDynamicsWorld& world_;
     std::unique_ptr<btCompoundShape> compound_;

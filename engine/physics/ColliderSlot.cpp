@@ -5,7 +5,6 @@
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/BulletTags.h"
 #include "engine/physics/LayerMatrix.h"
-#include "engine/physics/Prefetch.h"
 
 namespace engine {
 
@@ -21,14 +20,6 @@ bool ColliderSlot::FieldsChanged() const {
 }
 
 bool ColliderSlot::ScaleChanged() const { return transform_->lossyScale() != scale_; }
-
-void ColliderSlot::Prefetch() const {
-    // The fields of every kind of collider lie within its first two lines.
-    PrefetchLines(collider_, 128);
-    PrefetchObject(gameObject_);
-    // A child of a compound needs its transform only when something below its body moved.
-    if (lone_) PrefetchObject(transform_);
-}
 
 bool ColliderSlot::MayHaveMoved(std::uint64_t stamp) const {
     if (collider_->center != takenCenter) return true;

@@ -9,13 +9,14 @@
 #include <BulletCollision/CollisionDispatch/btCollisionObject.h>
 #include <BulletCollision/CollisionShapes/btCollisionShape.h>
 
+#include "engine/core/GameObject.h"
 #include "engine/math/Types.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Prefetch.h"
 
 namespace engine {
 
 class BodyRecord;
-class GameObject;
 
 class ColliderSlot {
 public:
@@ -46,7 +47,13 @@ public:
     // the step moving the body moves the compound, not the child within it.
     bool MayHaveMoved(std::uint64_t stamp) const;
     // Asks for what a step reads through the slot, ahead of reading it.
-    void Prefetch() const;
+    void Prefetch() const {
+        // The fields of every kind of collider lie within its first two lines.
+        PrefetchLines(collider_, 128);
+        PrefetchObject(gameObject_);
+        // A child of a compound needs its transform only when something below its body moved.
+        if (lone_) PrefetchObject(transform_);
+    }
     // How far into the slot the members every step reads reach.
     static constexpr std::size_t kHotBytes = 128;
 

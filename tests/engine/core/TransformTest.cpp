@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
+
 #include "engine/math/Math.h"
 #include "tests/support/World.h"
 
@@ -98,4 +101,59 @@ TEST(Transform, FindWalksNamePaths) {
     EXPECT_EQ(ship->transform()->Find("Pivot/Nope"), nullptr);
     EXPECT_EQ(w.scene().Find("Ship/Pivot/CenterPosition"), center);
     EXPECT_EQ(w.scene().Find("CenterPosition"), center);
+}
+
+TEST(Transform, EveryChangeStampsItAndMarksItsAncestorsAsChangedBelow) {
+    Rig r;
+    auto* leaf = r.w.Create("Leaf", r.child)->transform();
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"SetLocalPosition", [&] { leaf->SetLocalPosition({1, 0, 0}); }},
+        {"SetLocalRotation", [&] { leaf->SetLocalRotation(engine::Euler({0, 10, 0})); }},
+        {"SetLocalEulerAngles", [&] { leaf->SetLocalEulerAngles({0, 20, 0}); }},
+        {"SetLocalScale", [&] { leaf->SetLocalScale({2, 2, 2}); }},
+        {"SetPosition", [&] { leaf->SetPosition({0, 0, 0}); }},
+        {"SetRotation", [&] { leaf->SetRotation(engine::Euler({30, 0, 0})); }},
+        {"SetEulerAngles", [&] { leaf->SetEulerAngles({0, 0, 30}); }},
+        {"Translate", [&] { leaf->Translate({0, 1, 0}); }},
+        {"Rotate in its own frame", [&] { leaf->Rotate({0, 5, 0}); }},
+        {"Rotate about an axis", [&] { leaf->Rotate({1, 0, 0}, 5); }},
+        {"LookAt", [&] { leaf->LookAt(Vector3(5, 5, 5)); }},
+        {"SetForward", [&] { leaf->SetForward({1, 0, 0}); }},
+        {"the same value again", [&] { leaf->SetLocalPosition(leaf->localPosition()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::uint64_t before = engine::Transform::ChangeClock();
+        const std::uint64_t parentOwn = r.child->changeStamp();
+        c.change();
+        EXPECT_GT(leaf->changeStamp(), before);
+        EXPECT_LE(leaf->changeStamp(), engine::Transform::ChangeClock());
+        EXPECT_EQ(r.child->changeBelowStamp(), leaf->changeStamp());
+        EXPECT_EQ(r.parent->changeBelowStamp(), leaf->changeStamp());
+        EXPECT_EQ(r.child->changeStamp(), parentOwn) << "an ancestor's own stamp stays";
+        EXPECT_TRUE(leaf->ChangedSince(before));
+        EXPECT_FALSE(r.child->ChangedSince(before));
+        EXPECT_FALSE(leaf->ChangedSince(before, leaf)) << "nothing below the stop counts";
+    }
+
+    // A parent's change is a change of every world placement below it.
+    const std::uint64_t before = engine::Transform::ChangeClock();
+    r.parent->SetPosition({0, 0, 0});
+    EXPECT_TRUE(leaf->ChangedSince(before));
+    EXPECT_FALSE(leaf->ChangedSince(before, r.parent)) << "the walk stops short of the parent";
+}
+
+TEST(Transform, MovingUnderAnotherParentIsAChangeBelowBothOldAndNewAncestors) {
+    Rig r;
+    auto* other = r.w.Create("Other")->transform();
+    const std::uint64_t before = engine::Transform::ChangeClock();
+    r.child->SetParent(other);
+    EXPECT_GT(r.child->changeStamp(), before);
+    EXPECT_GT(r.parent->changeBelowStamp(), before) << "the parent it left";
+    EXPECT_GT(other->changeBelowStamp(), before) << "the parent it joined";
+    EXPECT_FALSE(r.parent->ChangedSince(before));
 }
