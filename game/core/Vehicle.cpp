@@ -5,12 +5,21 @@
 #include "engine/core/ComponentType.h"
 #include "game/core/CameraViewTarget.h"
 #include "game/core/GameAgent.h"
+#include "game/core/LinkableVariable.h"
 #include "game/core/ModuleManager.h"
 #include "game/core/ModuleMount.h"
 #include "game/core/SortingIndexInsertion.h"
 
 namespace Ostra::Fleetline {
 namespace {
+
+// A ship's trackable names it after its vehicle ("Label"), for the HUD.
+const bool vehicleGetters = [] {
+    LinkableGetters::Add("Vehicle", "Label", [](engine::Component& c, const engine::MethodArg&) {
+        return LinkableValue{static_cast<Vehicle&>(c).Label()};
+    });
+    return true;
+}();
 
 template <class T>
 std::vector<engine::Ref<T>> SortedInHierarchy(const engine::GameObject& root) {
