@@ -48,9 +48,17 @@ public:
     // A child moved within the body: shift it in the compound, or rebuild when there is none.
     void MoveChild(ColliderSlot& slot, const btTransform& relative);
 
-    // Asks for what a step reads through the body, ahead of reading it.
-    void Prefetch() const {
+    // Ask for what each pass of a step reads through the body, ahead of reading it.
+    void PrefetchForSync() const {
         PrefetchObject(rigidbody_);
+        PrefetchObject(transform_);
+    }
+    void PrefetchForForces() const {
+        PrefetchObject(rigidbody_);
+        PrefetchObject(body_.get());
+    }
+    void PrefetchForWriteBack() const {
+        PrefetchObject(body_.get());
         PrefetchObject(transform_);
     }
     // How far into the record the members every step reads reach.

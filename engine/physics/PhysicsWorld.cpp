@@ -24,14 +24,15 @@ PhysicsWorld*& Instance() {
     return instance;
 }
 
-// Visits a list of records, asking for each record and what it reads some entries ahead.
+// Visits a list of records, asking for each record and for what this pass reads through it
+// (`ahead`, one of the record's Prefetch members) some entries in advance.
 template <class T, class F>
-void ForEachAhead(const std::vector<std::unique_ptr<T>>& list, F visit) {
+void ForEachAhead(const std::vector<std::unique_ptr<T>>& list, void (T::*ahead)() const, F visit) {
     constexpr size_t kAhead = 8;
     const size_t n = list.size();
     for (size_t i = 0; i < n; ++i) {
         if (i + 2 * kAhead < n) PrefetchLines(list[i + 2 * kAhead].get(), T::kHotBytes);
-        if (i + kAhead < n) list[i + kAhead]->Prefetch();
+        if (i + kAhead < n) (list[i + kAhead].get()->*ahead)();
         visit(*list[i]);
     }
 }
@@ -260,7 +261,10 @@ void PhysicsWorld::SyncSlot(ColliderSlot& slot) {
         Unplace(slot);
         return;
     }
-    if (relative == slot.relative) return;
+    if (relative == slot.relative) {
+        slot.takenCenter = slot.collider().center;
+        return;
+    }
     slot.owner->MoveChild(slot, relative);
     rebuildPending_ = rebuildPending_ || slot.owner->dirty();
 }
@@ -282,8 +286,8 @@ void PhysicsWorld::SyncBody(BodyRecord& body) {
 void PhysicsWorld::SyncTransforms() {
     Flush();
     takenUp_ = 0;
-    ForEachAhead(bodies_, [this](BodyRecord& body) { SyncBody(body); });
-    ForEachAhead(slots_, [this](ColliderSlot& slot) {
+    ForEachAhead(bodies_, &BodyRecord::PrefetchForSync, [this](BodyRecord& body) { SyncBody(body); });
+    ForEachAhead(slots_, &ColliderSlot::Prefetch, [this](ColliderSlot& slot) {
         if (slot.placed) SyncSlot(slot);
     });
     Flush();
@@ -310,13 +314,13 @@ std::uint32_t PhysicsWorld::LayerBitsOf(const btCollisionObject& object) {
 
 void PhysicsWorld::Step(float dt) {
     SyncTransforms();
-    ForEachAhead(bodies_, [&](BodyRecord& body) {
+    ForEachAhead(bodies_, &BodyRecord::PrefetchForForces, [&](BodyRecord& body) {
         if (body.inWorld()) body.ApplyMoves();
         body.Integrate(dt, gravity);
     });
     // Exactly one step of exactly dt: the frame loop owns the fixed-step clock.
     world_->stepSimulation(dt, 0, dt);
-    ForEachAhead(bodies_, [](BodyRecord& body) { body.WriteBack(); });
+    ForEachAhead(bodies_, &BodyRecord::PrefetchForWriteBack, [](BodyRecord& body) { body.WriteBack(); });
     contacts_.Scan(*dispatcher_);
     contacts_.Deliver();
 }
