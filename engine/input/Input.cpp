@@ -58,6 +58,7 @@ struct InputState {
 
     std::array<float, SDL_CONTROLLER_AXIS_MAX> controllerAxes{};
     std::vector<SDL_GameController*> controllers;
+    float rumble = 0;
 
     std::vector<InputAxis> axes = DefaultInputAxes();
     std::vector<float> smoothed = std::vector<float>(axes.size(), 0.0f);
@@ -78,6 +79,8 @@ class InputSubsystem : public Subsystem {
 public:
     void BeginFrame() override { Input::Advance(Time::unscaledDeltaTime()); }
 };
+
+constexpr float kTriggerPulled = 0.5f;
 
 bool InRange(int code) { return code > 0 && code < kKeyCodeCount; }
 int CodeOf(KeyCode key) { return static_cast<int>(key); }
@@ -269,7 +272,22 @@ void OnFinger(const SDL_TouchFingerEvent& e) {
 }
 
 void OnControllerAdded(int deviceIndex) {
-    if (SDL_GameController* pad = SDL_GameControllerOpen(deviceIndex)) State().controllers.push_back(pad);
+    SDL_GameController* pad = SDL_GameControllerOpen(deviceIndex);
+    if (!pad) return;
+    auto& pads = State().controllers;
+    // A pad open already (announced again) keeps one entry; SDL counts the second open.
+    if (std::ranges::find(pads, pad) != pads.end()) {
+        SDL_GameControllerClose(pad);
+        return;
+    }
+    pads.push_back(pad);
+}
+
+// A pad pulled out while held lets go of everything it held.
+void ReleaseControllers() {
+    for (int axis = 0; axis < SDL_CONTROLLER_AXIS_MAX; ++axis) Input::InjectControllerAxis(axis, 0);
+    for (int code = CodeOf(KeyCode::JoystickButton0); code <= CodeOf(KeyCode::JoystickButton19); ++code)
+        if (State().held[code]) QueueButton(code, false);
 }
 
 void OnControllerRemoved(SDL_JoystickID instance) {
@@ -278,7 +296,7 @@ void OnControllerRemoved(SDL_JoystickID instance) {
     if (!pad) return;
     SDL_GameControllerClose(pad);
     std::erase(s.controllers, pad);
-    if (s.controllers.empty()) s.controllerAxes.fill(0);
+    if (s.controllers.empty()) ReleaseControllers();
 }
 
 void OnControllerButton(const SDL_ControllerButtonEvent& e) {
@@ -417,8 +435,33 @@ void Input::InjectTouch(long long finger, TouchPhase phase, Vector2 position) {
 
 void Input::InjectControllerAxis(int axis, float value) {
     if (axis < 0 || axis >= SDL_CONTROLLER_AXIS_MAX) return;
-    State().controllerAxes[axis] = std::clamp(value, -1.0f, 1.0f);
+    float& stored = State().controllerAxes[axis];
+    const float previous = stored;
+    stored = std::clamp(value, -1.0f, 1.0f);
+    if (axis != SDL_CONTROLLER_AXIS_TRIGGERLEFT && axis != SDL_CONTROLLER_AXIS_TRIGGERRIGHT) return;
+    const bool wasPulled = previous > kTriggerPulled;
+    const bool pulled = stored > kTriggerPulled;
+    if (pulled == wasPulled) return;
+    const KeyCode button = axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT ? kLeftTriggerButton : kRightTriggerButton;
+    QueueButton(CodeOf(button), pulled);
 }
+
+float Input::GetControllerAxis(int axis) {
+    if (axis < 0 || axis >= SDL_CONTROLLER_AXIS_MAX) return 0;
+    return State().controllerAxes[axis];
+}
+
+int Input::controllerCount() { return static_cast<int>(State().controllers.size()); }
+
+void Input::RumbleControllers(float strength, int milliseconds) {
+    auto& s = State();
+    s.rumble = std::clamp(strength, 0.0f, 1.0f);
+    const auto motor = static_cast<Uint16>(std::lround(s.rumble * 0xFFFF));
+    const auto duration = static_cast<Uint32>(std::max(milliseconds, 0));
+    for (SDL_GameController* pad : s.controllers) SDL_GameControllerRumble(pad, motor, motor, duration);
+}
+
+float Input::controllerRumble() { return State().rumble; }
 
 void Input::Install() {
     static InputSubsystem subsystem;

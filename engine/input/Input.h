@@ -20,6 +20,10 @@ union SDL_Event;
 
 namespace engine {
 
+// Pad triggers pulled past half way read as these buttons.
+inline constexpr KeyCode kLeftTriggerButton = KeyCode::JoystickButton15;
+inline constexpr KeyCode kRightTriggerButton = KeyCode::JoystickButton16;
+
 class Input {
 public:
     static bool GetKey(KeyCode key);
@@ -70,8 +74,17 @@ public:
     static void InjectScroll(Vector2 delta);
     // `finger` is any number naming the finger; phases Began, Moved, Ended or Canceled.
     static void InjectTouch(long long finger, TouchPhase phase, Vector2 position);
-    // A controller stick or trigger (SDL_GameControllerAxis) at a position in [-1, 1].
+    // A controller stick or trigger (SDL_GameControllerAxis) at a position in [-1, 1]. A trigger
+    // pulled past half way also holds its button: kLeftTriggerButton, kRightTriggerButton.
     static void InjectControllerAxis(int axis, float value);
+    // Where a stick or trigger of the pads is now, before any axis's dead zone; 0 without a pad.
+    static float GetControllerAxis(int axis);
+    static int controllerCount();
+
+    // Both motors of every open pad at `strength` in [0, 1] for `milliseconds`, replacing the
+    // rumble before; 0 stops them. Remembered, pad or not, for whoever asks what was requested.
+    static void RumbleControllers(float strength, int milliseconds);
+    static float controllerRumble();
 
     // Fresh state with the default axes, and the input subsystem added to the frame loop.
     static void Install();
