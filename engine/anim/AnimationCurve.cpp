@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/RecordType.h"
+
 namespace engine {
 namespace {
 
@@ -53,6 +55,8 @@ float AnimationCurve::Evaluate(float time) const {
     if (time >= keys_.back().time) return keys_.back().value;
     auto right = std::upper_bound(keys_.begin(), keys_.end(), time,
                                   [](float t, const Keyframe& k) { return t < k.time; });
+    // Keys that data gave out of time order read a wrong segment, never one outside the list.
+    right = std::clamp(right, keys_.begin() + 1, keys_.end() - 1);
     return Hermite(*(right - 1), *right, time);
 }
 
@@ -83,3 +87,15 @@ void AnimationCurve::SetSmoothTangents() {
 }
 
 }  // namespace engine
+
+using engine::AnimationCurve;
+using engine::Keyframe;
+
+ENGINE_RECORD(Keyframe) {
+    t.Field("time", &Keyframe::time);
+    t.Field("value", &Keyframe::value);
+    t.Field("inTangent", &Keyframe::inTangent);
+    t.Field("outTangent", &Keyframe::outTangent);
+}
+
+ENGINE_RECORD(AnimationCurve) { t.Field("keys", &AnimationCurve::keys_); }

@@ -2,8 +2,11 @@
 // A float over time through keyframes. Between two keys the value follows a cubic Hermite segment
 // shaped by the left key's out tangent and the right key's in tangent (slopes in value per
 // second); an infinite tangent holds the left key's value up to the right key. Outside the keys
-// the curve holds its end values.
+// the curve holds its end values. Data writes a curve as {"keys": [{"time", "value", "inTangent",
+// "outTangent"}, ...]}, the keys in time order.
 #include <vector>
+
+#include "engine/core/RecordType.h"
 
 namespace engine {
 
@@ -42,6 +45,8 @@ public:
     bool operator==(const AnimationCurve&) const = default;
 
 private:
+    // Data sets the keys, in time order.
+    friend struct RecordDescription<AnimationCurve>;
     std::vector<Keyframe> keys_;
 };
 

@@ -14,6 +14,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/input/DefaultInputAxes.h"
+#include "engine/input/SavedAxisSettings.h"
 #include "engine/input/SdlKeys.h"
 
 namespace engine {
@@ -68,6 +69,7 @@ struct InputState {
 
     bool cursorVisible = true;
     bool cursorLocked = false;
+    bool savedSettingsApplied = false;
 };
 
 InputState& State() {
@@ -77,8 +79,19 @@ InputState& State() {
 
 class InputSubsystem : public Subsystem {
 public:
-    void BeginFrame() override { Input::Advance(Time::unscaledDeltaTime()); }
+    void BeginFrame() override {
+        // By the first frame the saved settings are open.
+        if (!State().savedSettingsApplied) {
+            State().savedSettingsApplied = true;
+            ApplySavedAxisSettings();
+        }
+        Input::Advance(Time::unscaledDeltaTime());
+    }
 };
+
+static_assert(kLeftStickX == SDL_CONTROLLER_AXIS_LEFTX && kLeftStickY == SDL_CONTROLLER_AXIS_LEFTY &&
+              kRightStickX == SDL_CONTROLLER_AXIS_RIGHTX && kRightStickY == SDL_CONTROLLER_AXIS_RIGHTY &&
+              kLeftTrigger == SDL_CONTROLLER_AXIS_TRIGGERLEFT && kRightTrigger == SDL_CONTROLLER_AXIS_TRIGGERRIGHT);
 
 constexpr float kTriggerPulled = 0.5f;
 

@@ -20,6 +20,14 @@ union SDL_Event;
 
 namespace engine {
 
+// The pads' sticks and triggers, numbered as SDL numbers them, for code that does not include SDL.
+inline constexpr int kLeftStickX = 0;
+inline constexpr int kLeftStickY = 1;
+inline constexpr int kRightStickX = 2;
+inline constexpr int kRightStickY = 3;
+inline constexpr int kLeftTrigger = 4;
+inline constexpr int kRightTrigger = 5;
+
 // Pad triggers pulled past half way read as these buttons.
 inline constexpr KeyCode kLeftTriggerButton = KeyCode::JoystickButton15;
 inline constexpr KeyCode kRightTriggerButton = KeyCode::JoystickButton16;

@@ -68,14 +68,9 @@ void PlayerSpaceVehicleFlightControls::DisableMovement(bool clearCurrentValues) 
 void PlayerSpaceVehicleFlightControls::SetMouseInputEnabled(bool setEnabled) { mouseSteeringEnabled = setEnabled; }
 
 void PlayerSpaceVehicleFlightControls::MouseSteeringUpdate() {
-    const float width = static_cast<float>(engine::Screen::width());
-    const float height = static_cast<float>(engine::Screen::height());
-    // A minimised window has no size to measure the pointer against, and a pointer that has not
-    // reported yet is at no place at all.
-    if (!(width > 0) || !(height > 0) || !engine::Input::mousePositionKnown()) return;
-    const engine::Vector2 pointer = engine::Input::mousePosition();
-    const float h = (pointer.x / width - 0.5f) * 2 * (width / height);
-    const float v = (pointer.y / height - 0.5f) * 2;
+    const engine::Vector2 offset = PointerOffset();
+    const float h = offset.x;
+    const float v = offset.y;
     const float d = std::sqrt(h * h + v * v);
     const float e = std::max(d - mouseDeadRadius, 0.0f);
     const engine::Vector2 n = d > 0.00001f ? engine::Vector2(h / d, v / d) : engine::Vector2(0);
@@ -92,6 +87,16 @@ void PlayerSpaceVehicleFlightControls::MouseSteeringUpdate() {
         yaw = ClampUnit(q * mouseYawSensitivity);
     }
     steeringInputs = Vector3(pitch, yaw, roll);
+}
+
+engine::Vector2 PlayerSpaceVehicleFlightControls::PointerOffset() {
+    const float width = static_cast<float>(engine::Screen::width());
+    const float height = static_cast<float>(engine::Screen::height());
+    // A minimised window has no size to measure the pointer against, and a pointer that has not
+    // reported yet is at no place at all: both steer as the centre does.
+    if (!(width > 0) || !(height > 0) || !engine::Input::mousePositionKnown()) return engine::Vector2(0);
+    const engine::Vector2 pointer = engine::Input::mousePosition();
+    return {(pointer.x / width - 0.5f) * 2 * (width / height), (pointer.y / height - 0.5f) * 2};
 }
 
 void PlayerSpaceVehicleFlightControls::KeyboardSteeringUpdate() {

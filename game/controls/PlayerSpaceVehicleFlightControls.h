@@ -10,7 +10,7 @@
 //             inverted); with linkYawAndRoll roll = clamp(-e·n.x·rollSensitivity) and
 //             yaw = clamp(-roll·yawRollRatio), else roll comes from the roll axis and
 //             yaw = clamp(e·n.x·yawSensitivity). A screen of no width or height, or a pointer
-//             that has not reported a position yet, leaves the steering as it was.
+//             that has not reported a position yet, counts as the pointer at the centre.
 //   keyboard  used when pointer steering is off and keyboardSteeringEnabled: pitch and yaw from
 //             their axes, unclamped (the engines clamp); linked, roll = clamp(-yaw axis).
 // Movement: the throttle lives in the engines. Each frame it is read back from them and moved by
@@ -76,6 +76,9 @@ public:
 
     void Roll(float rollAmount);
     void SetBoost(float boostAmount);
+
+    // (h, v) in half screen heights from the centre.
+    static engine::Vector2 PointerOffset();
 
 private:
     void SendSteering();

@@ -200,3 +200,33 @@ TEST(Input, CursorStateIsKeptWithoutAWindow) {
     EXPECT_FALSE(Input::cursorVisible());
     EXPECT_TRUE(Input::cursorLocked());
 }
+
+TEST(Input, PadTriggersPastHalfWayHoldTheirButtons) {
+    InputWorld w;
+    Input::InjectControllerAxis(engine::kRightTrigger, 0.4f);
+    w.Frames(1);
+    EXPECT_FALSE(Input::GetKey(engine::kRightTriggerButton));
+    Input::InjectControllerAxis(engine::kRightTrigger, 0.9f);
+    w.Frames(1);
+    EXPECT_TRUE(Input::GetKeyDown(engine::kRightTriggerButton));
+    EXPECT_FLOAT_EQ(Input::GetControllerAxis(engine::kRightTrigger), 0.9f);
+    Input::InjectControllerAxis(engine::kRightTrigger, 0.7f);
+    w.Frames(1);
+    EXPECT_TRUE(Input::GetKey(engine::kRightTriggerButton));
+    EXPECT_FALSE(Input::GetKeyDown(engine::kRightTriggerButton));
+    Input::InjectControllerAxis(engine::kRightTrigger, 0);
+    w.Frames(1);
+    EXPECT_TRUE(Input::GetKeyUp(engine::kRightTriggerButton));
+    EXPECT_FALSE(Input::GetKey(engine::kLeftTriggerButton));
+}
+
+TEST(Input, ARumbleRequestIsKeptWithOrWithoutAPad) {
+    InputWorld w;
+    EXPECT_EQ(Input::controllerCount(), 0);
+    Input::RumbleControllers(0.6f, 100);
+    EXPECT_FLOAT_EQ(Input::controllerRumble(), 0.6f);
+    Input::RumbleControllers(3, 100);
+    EXPECT_FLOAT_EQ(Input::controllerRumble(), 1);
+    Input::RumbleControllers(0, 0);
+    EXPECT_FLOAT_EQ(Input::controllerRumble(), 0);
+}

@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <SDL_gamecontroller.h>
-
 #include <vector>
 
 #include "engine/render/Screen.h"
@@ -95,14 +93,15 @@ TEST_F(BoardedFighter, PointerSteeringAtTheCentreTheEdgesAndWithLinkedYawAndRoll
     }
 }
 
-TEST_F(BoardedFighter, APointerNotYetSeenLeavesTheSteeringAsItWas) {
+TEST_F(BoardedFighter, APointerNotYetSeenOrAScreenWithoutSizeSteersAsTheCentre) {
     // Until it reports, the pointer reads the bottom-left corner: a full turn nobody asked for.
-    Controls().Roll(0.25f);
+    Input::SetVirtualAxis("Roll", 0.25f);
     world.Frames(2);
     ExpectNear(Steering(), {0, 0, 0.25f});
     Input::InjectMousePosition(Pointer(0, 1));
     world.Frames(1);
-    ExpectNear(Steering(), {-1, 0, 0});
+    ExpectNear(Steering(), {-1, 0, 0.25f});
+    EXPECT_EQ(PlayerSpaceVehicleFlightControls::PointerOffset(), Vector2(0, 1));
 }
 
 TEST_F(BoardedFighter, KeyboardSteeringReadsTheAxesWhenThePointerIsOff) {
@@ -152,13 +151,13 @@ TEST_F(BoardedFighter, ThePadsSticksFeedTheSameEngineInputsAsTheKeys) {
     world.Advance(1.0);
     ExpectNear(Steering(), {0, 0, 0});
     // SDL's sticks read negative when pushed away from the player.
-    Input::InjectControllerAxis(SDL_CONTROLLER_AXIS_LEFTY, -1);
-    Input::InjectControllerAxis(SDL_CONTROLLER_AXIS_LEFTX, 1);
-    Input::InjectControllerAxis(SDL_CONTROLLER_AXIS_RIGHTY, -1);
+    Input::InjectControllerAxis(engine::kLeftStickY, -1);
+    Input::InjectControllerAxis(engine::kLeftStickX, 1);
+    Input::InjectControllerAxis(engine::kRightStickY, -1);
     world.Frames(1);
     ExpectNear(Steering(), keyboardSteering);
     ExpectNear(Movement(), keyboardMovement);
-    Input::InjectControllerAxis(SDL_CONTROLLER_AXIS_RIGHTX, 1);
+    Input::InjectControllerAxis(engine::kRightStickX, 1);
     world.Frames(1);
     EXPECT_NEAR(Steering().z, -1, kTolerance) << "the right stick pushed right rolls right, as E does";
 }
@@ -212,11 +211,12 @@ TEST_F(BoardedFighter, BoostComesOnWithTheKeysPressAndGoesWithItsRelease) {
 }
 
 TEST_F(BoardedFighter, DisablingAChannelKeepsOrClearsWhatTheEnginesHave) {
-    Controls().Roll(0.5f);
+    Input::SetVirtualAxis("Roll", 0.5f);
     Input::InjectKey(KeyCode::Keypad6, true);
     world.Advance(0.5);
     Controls().DisableSteering(false);
     Controls().DisableMovement(false);
+    Input::SetVirtualAxis("Roll", 0);
     Input::InjectKey(KeyCode::Keypad6, false);
     world.Advance(0.5);
     ExpectNear(Steering(), {0, 0, 0.5f});

@@ -1,11 +1,11 @@
-// The stand-in flight cursor: where the marker sits and when it shows.
+// The pointer mark: where it sits and when it shows.
 #include <gtest/gtest.h>
 
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/controls/StandInPointerMarker.h"
+#include "game/controls/PointerMark.h"
 #include "tests/game/controls/ControlsWorld.h"
 
 namespace {
@@ -14,7 +14,7 @@ using controls_test::ControlsWorld;
 using engine::Input;
 using engine::Vector2;
 
-TEST(StandInPointerMarker, ItFollowsTheHiddenPointerInCanvasUnitsAndHidesOtherwise) {
+TEST(PointerMark, ItFollowsTheHiddenPointerInCanvasUnitsAndHidesOtherwise) {
     struct Case {
         const char* what;
         bool systemPointerShown;
@@ -39,7 +39,7 @@ TEST(StandInPointerMarker, ItFollowsTheHiddenPointerInCanvasUnitsAndHidesOtherwi
         engine::GameObject* marker = w.Create("Marker", hud->transform());
         auto* rect = marker->AddComponent<engine::RectTransform>();
         auto* text = marker->AddComponent<engine::Text>();
-        marker->AddComponent<StandInPointerMarker>();
+        marker->AddComponent<PointerMark>();
         Input::SetCursorVisible(c.systemPointerShown);
         if (c.pointerMoved) Input::InjectMousePosition({900, 200});
         w.Frames(2);

@@ -1,10 +1,10 @@
-// The stand-in speed display: whose speed it shows and how it reads.
+// The speed line: whose speed it shows and how it reads.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "engine/ui/Text.h"
-#include "game/controls/StandInSpeedReadout.h"
+#include "game/controls/SpeedReadout.h"
 #include "tests/game/controls/ControlsWorld.h"
 
 namespace {
@@ -21,7 +21,7 @@ engine::Rigidbody* Drifting(controls_test::Vehicle* vehicle, Vector3 velocity) {
     return body;
 }
 
-TEST(StandInSpeedReadout, ItShowsTheFocusedVehiclesSpeedElseItsBodysInWholeUnitsPerSecond) {
+TEST(SpeedReadout, ItShowsTheFocusedVehiclesSpeedElseItsBodysInWholeUnitsPerSecond) {
     struct Case {
         const char* what;
         bool focused;
@@ -43,7 +43,7 @@ TEST(StandInSpeedReadout, ItShowsTheFocusedVehiclesSpeedElseItsBodysInWholeUnits
         auto* other = w.MakeVehicle("Other");
         other->transform()->SetPosition({500, 0, 0});
         Drifting(flown, c.velocity);
-        auto* readout = w.Create("Readout")->AddComponent<StandInSpeedReadout>();
+        auto* readout = w.Create("Readout")->AddComponent<SpeedReadout>();
         readout->text = readout->gameObject()->AddComponent<engine::Text>();
         readout->text->text = "as it was";
         if (c.focused) {

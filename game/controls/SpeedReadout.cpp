@@ -1,4 +1,4 @@
-#include "game/controls/StandInSpeedReadout.h"
+#include "game/controls/SpeedReadout.h"
 
 #include <cmath>
 #include <string>
@@ -8,17 +8,17 @@
 #include "engine/core/ComponentType.h"
 #include "game/controls/FocusedVehicle.h"
 
-ENGINE_COMPONENT(StandInSpeedReadout, engine::Component) {
-    t.Field("body", &StandInSpeedReadout::body);
-    t.Field("text", &StandInSpeedReadout::text);
+ENGINE_COMPONENT(SpeedReadout, engine::Component) {
+    t.Field("body", &SpeedReadout::body);
+    t.Field("text", &SpeedReadout::text);
 }
 
-engine::Rigidbody* StandInSpeedReadout::Measured() const {
+engine::Rigidbody* SpeedReadout::Measured() const {
     if (const auto* vehicle = FocusedVehicle()) return vehicle->CachedRigidbody().get();
     return body.get();
 }
 
-void StandInSpeedReadout::LateUpdate() {
+void SpeedReadout::LateUpdate() {
     const engine::Rigidbody* measured = Measured();
     if (!measured || !text) return;
     const long speed = std::lround(glm::length(measured->velocity()));

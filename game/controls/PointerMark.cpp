@@ -1,4 +1,4 @@
-#include "game/controls/StandInPointerMarker.h"
+#include "game/controls/PointerMark.h"
 
 #include "engine/core/ComponentType.h"
 #include "engine/input/Input.h"
@@ -6,14 +6,14 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 
-ENGINE_COMPONENT(StandInPointerMarker, engine::Component) {}
+ENGINE_COMPONENT(PointerMark, engine::Component) {}
 
-void StandInPointerMarker::LateUpdate() {
+void PointerMark::LateUpdate() {
     auto* rect = GetComponent<engine::RectTransform>();
     auto* graphic = GetComponent<engine::Graphic>();
     if (!rect || !graphic) return;
     const engine::Vector2 pointer = engine::Input::mousePosition();
-    const bool shown = !engine::Input::cursorVisible() && pointer != engine::Vector2(0);
+    const bool shown = !engine::Input::cursorVisible() && engine::Input::mousePositionKnown();
     graphic->SetEnabled(shown);
     if (!shown) return;
     const engine::Canvas* canvas = rect->canvas();

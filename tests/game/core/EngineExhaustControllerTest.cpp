@@ -1,16 +1,31 @@
-// The stand-in exhaust display: how brightly the exhausts glow for the engines' state.
+// The engines' exhausts: how brightly they glow for the engines' state.
+#include "game/core/EngineExhaustController.h"
+
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "engine/core/Scene.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/EngineExhaust.h"
-#include "game/controls/StandInExhaustGlow.h"
-#include "tests/game/controls/ControlsWorld.h"
+#include "game/core/VehicleEngines3D.h"
+#include "tests/support/World.h"
 
 namespace {
 
-using controls_test::ControlsWorld;
 using engine::Vector3;
+using Ostra::Fleetline::EngineExhaustController;
+using Ostra::Fleetline::VehicleEngines3D;
 
-TEST(StandInExhaustGlow, TheExhaustsGlowWithTheForwardThrottleOrBoost) {
+engine::GameObject* MakeShip(World& world, const std::string& name, bool engines) {
+    engine::Scene::Batch batch(world.scene());
+    engine::GameObject* ship = world.Create(name);
+    ship->AddComponent<engine::Rigidbody>();
+    if (engines) ship->AddComponent<VehicleEngines3D>()->Reset();
+    return ship;
+}
+
+TEST(EngineExhaustController, TheExhaustsGlowWithTheForwardThrottleOrBoost) {
     struct Case {
         const char* what;
         bool enginesOn;
@@ -29,13 +44,13 @@ TEST(StandInExhaustGlow, TheExhaustsGlowWithTheForwardThrottleOrBoost) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ControlsWorld w;
-        auto* ship = w.MakeVehicle("Fighter");
-        auto* glow = ship->gameObject()->AddComponent<StandInExhaustGlow>();
+        World w;
+        auto* ship = MakeShip(w, "Fighter", true);
+        auto* glow = ship->AddComponent<EngineExhaustController>();
         auto* left = w.Create("Left", ship->transform())->AddComponent<engine::EngineExhaust>();
         auto* right = w.Create("Right", ship->transform())->AddComponent<engine::EngineExhaust>();
         w.Frames(1);
-        auto* engines = ControlsWorld::EnginesOf(ship);
+        auto* engines = ship->GetComponent<VehicleEngines3D>();
         engines->SetEngineActivation(c.enginesOn);
         engines->SetMovementInputs(c.movement);
         engines->SetBoostInputs(c.boost);
@@ -46,10 +61,10 @@ TEST(StandInExhaustGlow, TheExhaustsGlowWithTheForwardThrottleOrBoost) {
     }
 }
 
-TEST(StandInExhaustGlow, WithoutEnginesTheExhaustsGoDark) {
-    ControlsWorld w;
-    auto* ship = w.MakeVehicle("Hulk", controls_test::VehicleClass::SpaceFighter, false);
-    ship->gameObject()->AddComponent<StandInExhaustGlow>();
+TEST(EngineExhaustController, WithoutEnginesTheExhaustsGoDark) {
+    World w;
+    auto* ship = MakeShip(w, "Hulk", false);
+    ship->AddComponent<EngineExhaustController>();
     auto* exhaust = w.Create("Nozzle", ship->transform())->AddComponent<engine::EngineExhaust>();
     w.Frames(1);
     EXPECT_FLOAT_EQ(exhaust->throttle, 0);

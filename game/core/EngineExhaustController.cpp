@@ -1,4 +1,4 @@
-#include "game/controls/StandInExhaustGlow.h"
+#include "game/core/EngineExhaustController.h"
 
 #include <algorithm>
 
@@ -7,18 +7,24 @@
 #include "engine/render/EngineExhaust.h"
 #include "game/core/Engines.h"
 
-ENGINE_COMPONENT(StandInExhaustGlow, engine::Component) {
-    t.Field("idleGlow", &StandInExhaustGlow::idleGlow);
-}
+namespace Ostra::Fleetline {
 
-float StandInExhaustGlow::Glow() const {
-    const auto* engines = GetComponent<Ostra::Fleetline::Engines>();
+float EngineExhaustController::Glow() const {
+    const auto* engines = GetComponent<Engines>();
     if (!engines || !engines->EnginesActivated()) return 0;
     const float push = std::clamp(std::max(engines->MovementInputs().z, engines->BoostInputs().z), 0.0f, 1.0f);
     return idleGlow + (1 - idleGlow) * push;
 }
 
-void StandInExhaustGlow::LateUpdate() {
+void EngineExhaustController::LateUpdate() {
     const float glow = Glow();
     for (auto* exhaust : gameObject()->GetComponentsInChildren<engine::EngineExhaust>()) exhaust->throttle = glow;
+}
+
+}  // namespace Ostra::Fleetline
+
+using Ostra::Fleetline::EngineExhaustController;
+
+ENGINE_COMPONENT(EngineExhaustController, engine::Component) {
+    t.Field("idleGlow", &EngineExhaustController::idleGlow);
 }

@@ -1,0 +1,26 @@
+#pragma once
+// Edits the trigger groups of the player's ship: which trigger index each mounted weapon answers
+// to in the ship's selected group. One weapon is picked at a time (mountedIndex, in mounted order);
+// SetTriggerGroupTriggerValue gives it a trigger index, CycleMountedWeapon picks the next one and
+// CycleTriggerGroup the next group to edit, both round to the first.
+//
+// It works on triggerablesManager, or, unset, on the ship of the scene's focused agent.
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "game/core/TriggerablesManager.h"
+
+namespace Ostra::Fleetline {
+
+class TriggerGroupsMenuController : public engine::Component {
+public:
+    engine::Ref<TriggerablesManager> triggerablesManager;
+    int mountedIndex = 0;
+
+    // The manager edited now, or none.
+    TriggerablesManager* Edited() const;
+    void SetTriggerGroupTriggerValue(int triggerValue);
+    void CycleMountedWeapon();
+    void CycleTriggerGroup();
+};
+
+}  // namespace Ostra::Fleetline
