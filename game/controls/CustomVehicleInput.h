@@ -5,7 +5,7 @@
 //
 // The items are set up in code: an event belongs to the one item that holds it, and data wires
 // events only on a component's own fields.
-#include <vector>
+#include <deque>
 
 #include "game/controls/CustomInputEventItem.h"
 #include "game/core/VehicleInput.h"
@@ -14,7 +14,8 @@ namespace Ostra::Fleetline {
 
 class CustomVehicleInput : public VehicleInput {
 public:
-    std::vector<CustomInputEventItem> inputItems;
+    // A deque, so that items keep their place, and their listeners, as more are added.
+    std::deque<CustomInputEventItem> inputItems;
 
     void InputUpdate() override;
 };
