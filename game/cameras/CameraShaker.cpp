@@ -14,7 +14,8 @@ void CameraShaker::Update() {
 }
 
 void CameraShaker::ShakeCamera(float shakeStrength) {
-    if (!cameraTransform) return;
+    // Without a level the tilt is none: the rest pose, and no draw from the scene's random numbers.
+    if (!cameraTransform || shakeStrength == 0) return;
     const engine::Vector3 r =
         engine::Normalized(engine::Vector3(engine::Random::Range(-1.0f, 1.0f), engine::Random::Range(-1.0f, 1.0f), 0));
     const engine::Vector3 offset = r * maxShakeVectorLength * shakeStrength;
