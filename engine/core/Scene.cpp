@@ -110,7 +110,8 @@ void Scene::Join(Component* c) {
 }
 
 void Scene::Leave(Component* c) {
-    for (RunList& list : runs_) list.Leave(c);
+    for (int pass = 0; pass < kPassCount; ++pass)
+        if (c->runs_ & PassBit(static_cast<FramePass>(pass))) runs_[pass].Leave(c);
 }
 
 void Scene::Collect(GameObject* object, std::vector<GameObject*>& out) const {
