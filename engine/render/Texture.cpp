@@ -10,6 +10,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/data/ContentPath.h"
+#include "engine/data/Resources.h"
 #include "engine/render/Noise.h"
 
 namespace engine {
@@ -19,6 +20,26 @@ std::uint64_t NextId() {
     static std::atomic<std::uint64_t> next{1};
     return next++;
 }
+
+// A PNG (or any picture stb reads) as RGBA, bottom row first as GL wants it.
+std::unique_ptr<Texture> Decode(const std::filesystem::path& file, const std::string& name, std::string& error) {
+    int w = 0, h = 0, channels = 0;
+    stbi_set_flip_vertically_on_load(1);
+    stbi_uc* data = stbi_load(file.string().c_str(), &w, &h, &channels, 4);
+    if (!data) return error = stbi_failure_reason(), nullptr;
+    std::vector<std::uint8_t> px(data, data + static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+    stbi_image_free(data);
+    return std::make_unique<Texture>(w, h, std::move(px), name);
+}
+
+// Image widgets name their pictures as resources: {"resource": "sprites/Logo"} is sprites/Logo.png.
+const bool registered = [] {
+    Resources::RegisterLoader(typeid(Texture), "Texture", ".png",
+                              [](const std::filesystem::path& file, std::string& error) -> std::unique_ptr<Object> {
+                                  return Decode(file, file.stem().string(), error);
+                              });
+    return true;
+}();
 
 std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
@@ -87,20 +108,10 @@ Color Texture::GetPixel(int x, int y) const {
 std::shared_ptr<Texture> Texture::Load(const std::filesystem::path& root, std::string_view relative) {
     const std::string name(relative);
     const ContentFile file = ResolveContentPath(root, relative, "");
-    if (!file.problem.empty()) {
-        Log::Error("Cannot load texture " + name + ": " + file.problem);
-        return nullptr;
-    }
-    int w = 0, h = 0, channels = 0;
-    stbi_set_flip_vertically_on_load(1);
-    stbi_uc* data = stbi_load(file.file.string().c_str(), &w, &h, &channels, 4);
-    if (!data) {
-        Log::Error("Cannot load texture " + name + ": " + stbi_failure_reason());
-        return nullptr;
-    }
-    std::vector<std::uint8_t> px(data, data + static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
-    stbi_image_free(data);
-    return std::make_shared<Texture>(w, h, std::move(px), name);
+    std::string error = file.problem;
+    std::unique_ptr<Texture> texture = error.empty() ? Decode(file.file, name, error) : nullptr;
+    if (!texture) Log::Error("Cannot load texture " + name + ": " + error);
+    return texture;
 }
 
 std::shared_ptr<Texture> Texture::Builtin(std::string_view name) {

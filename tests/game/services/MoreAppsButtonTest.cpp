@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Random.h"
+#include "engine/data/SceneManager.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
+#include "game/core/GameStateManager.h"
 #include "game/services/ServiceSettings.h"
 #include "tests/game/services/ServicesWorld.h"
 
@@ -38,6 +40,25 @@ TEST(MoreAppsButton, ThePressOpensTheLinkOfThePictureShownAndLogsIt) {
         button->SetButtonActive(false);
         EXPECT_FALSE(go->activeSelf());
     }
+}
+
+// In the mission the button shows, with one of its pictures, only in the states that offer it.
+TEST(MoreAppsButton, TheMissionShowsItWhilePausedAndHidesItInPlay) {
+    World world;
+    ASSERT_TRUE(engine::SceneManager::LoadScene("Game"));
+    world.Frames(2);
+    auto* states = Ostra::Fleetline::GameStateManager::Instance();
+    ASSERT_NE(states, nullptr);
+    engine::GameObject* button = engine::SceneManager::ActiveScene()->Find("HUD/MoreApps");
+    ASSERT_NE(button, nullptr) << "it is active in the scene file";
+    EXPECT_FALSE(button->activeSelf());
+    states->EnterGameState(Ostra::Fleetline::GameState::Pause);
+    world.Frames(2);
+    EXPECT_TRUE(button->activeSelf());
+    ASSERT_EQ(MoreAppsButton::Instance(), button->GetComponent<MoreAppsButton>());
+    const auto* image = button->GetComponent<engine::Image>();
+    ASSERT_NE(image->sprite.get(), nullptr);
+    EXPECT_EQ(image->sprite->width(), 256);
 }
 
 }  // namespace
