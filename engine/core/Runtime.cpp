@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/Scene.h"
+#include "engine/core/ScratchLists.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -15,6 +16,9 @@ struct RuntimeState {
     std::vector<Subsystem*> subsystems;
     std::unique_ptr<Scheduler> scheduler = std::make_unique<Scheduler>();
     double fixedAccumulator = 0;
+    // The frame's passes walk copies (a scene or subsystem may come or go meanwhile), kept between frames.
+    ScratchLists<Scene*> sceneLists;
+    ScratchLists<Subsystem*> subsystemLists;
 };
 
 RuntimeState& State() {
@@ -24,14 +28,16 @@ RuntimeState& State() {
 
 template <class F>
 void ForScenes(F f) {
-    auto scenes = State().scenes;
-    for (Scene* s : scenes) f(*s);
+    ScratchLists<Scene*>::Lease lease(State().sceneLists);
+    lease.list().assign(State().scenes.begin(), State().scenes.end());
+    for (Scene* s : lease.list()) f(*s);
 }
 
 template <class F>
 void ForSubsystems(F f) {
-    auto subsystems = State().subsystems;
-    for (Subsystem* s : subsystems) f(*s);
+    ScratchLists<Subsystem*>::Lease lease(State().subsystemLists);
+    lease.list().assign(State().subsystems.begin(), State().subsystems.end());
+    for (Subsystem* s : lease.list()) f(*s);
 }
 
 }  // namespace

@@ -64,14 +64,17 @@ void Scene::ComponentAdded(Component* c) {
 
 void Scene::EndBatch() {
     if (--batchDepth_ > 0) return;
-    std::vector<Component*> wake;
+    ScratchLists<Component*>::Lease lease(componentLists_);
+    std::vector<Component*>& wake = lease.list();
     wake.swap(pendingWake_);
     std::erase_if(wake, [](Component* c) { return !c->gameObject()->activeInHierarchy(); });
     Wake(wake);
 }
 
 void Scene::Wake(const std::vector<Component*>& components) {
-    std::vector<Ref<Component>> refs(components.begin(), components.end());
+    ScratchLists<Ref<Component>>::Lease lease(refLists_);
+    std::vector<Ref<Component>>& refs = lease.list();
+    refs.assign(components.begin(), components.end());
     for (auto& r : refs) {
         Component* c = r.get();
         if (!c || c->awoken_ || c->destroyPending_) continue;
@@ -120,20 +123,23 @@ void Scene::Collect(GameObject* object, std::vector<GameObject*>& out) const {
     for (int i = 0; i < t->childCount(); ++i) Collect(t->GetChild(i)->gameObject(), out);
 }
 
+void Scene::CollectActiveComponents(GameObject* object, std::vector<Component*>& out) const {
+    // Below an object switched off, everything is off too.
+    if (!object->activeInHierarchy()) return;
+    for (const auto& c : object->components()) out.push_back(c.get());
+    Transform* t = object->transform();
+    for (int i = 0; i < t->childCount(); ++i) CollectActiveComponents(t->GetChild(i)->gameObject(), out);
+}
+
 void Scene::ObjectActivated(GameObject* object) {
     if (dormant_ || !object->activeInHierarchy()) return;
-    std::vector<GameObject*> tree;
-    Collect(object, tree);
-    std::vector<Component*> wake;
-    for (GameObject* go : tree) {
-        if (!go->activeInHierarchy()) continue;
-        for (const auto& c : go->components()) wake.push_back(c.get());
-    }
     if (batchDepth_ > 0) {
-        pendingWake_.insert(pendingWake_.end(), wake.begin(), wake.end());
+        CollectActiveComponents(object, pendingWake_);
         return;
     }
-    Wake(wake);
+    ScratchLists<Component*>::Lease lease(componentLists_);
+    CollectActiveComponents(object, lease.list());
+    Wake(lease.list());
 }
 
 void Scene::Disable(Component* c) {
@@ -143,7 +149,8 @@ void Scene::Disable(Component* c) {
 
 void Scene::ObjectDeactivated(GameObject* object) {
     if (dormant_) return;
-    std::vector<GameObject*> tree;
+    ScratchLists<GameObject*>::Lease lease(objectLists_);
+    std::vector<GameObject*>& tree = lease.list();
     Collect(object, tree);
     for (GameObject* go : tree)
         for (const auto& c : go->components()) Disable(c.get());

@@ -28,6 +28,7 @@
 
 #include "engine/core/RunList.h"
 #include "engine/core/SceneServices.h"
+#include "engine/core/ScratchLists.h"
 
 namespace engine {
 
@@ -99,6 +100,7 @@ private:
     void DestroyNow(GameObject* object);
     void DestroyNow(Component* c);
     void Collect(GameObject* object, std::vector<GameObject*>& out) const;
+    void CollectActiveComponents(GameObject* object, std::vector<Component*>& out) const;
     RunList& Runs(FramePass pass) { return runs_[static_cast<int>(pass)]; }
     template <class F>
     void Run(FramePass pass, F f);
@@ -113,6 +115,10 @@ private:
     RunList runs_[kPassCount] = {RunList(FramePass::Start), RunList(FramePass::FixedUpdate), RunList(FramePass::Update),
                                  RunList(FramePass::LateUpdate)};
     std::vector<Component*> pendingWake_;
+    // What switching objects on and off works through, kept between calls.
+    ScratchLists<Component*> componentLists_;
+    ScratchLists<Ref<Component>> refLists_;
+    ScratchLists<GameObject*> objectLists_;
     std::vector<GameObject*> doomedObjects_;
     std::vector<Component*> doomedComponents_;
     std::vector<GameObject*> spareObjects_;

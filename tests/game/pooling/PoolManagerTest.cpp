@@ -96,11 +96,11 @@ TEST_F(PoolManagerTest, TemplatesSharingANameShareTheFirstPoolAndAPoolKeepsItsOw
 
 TEST_F(PoolManagerTest, ASecondManagerDestroysItsOwnObject) {
     Manager();
-    engine::GameObject* second = world.Create("MorePools");
+    engine::Ref<engine::GameObject> second = world.Create("MorePools");
     second->AddComponent<PoolManager>();
     world.Frames(1);
     EXPECT_EQ(PoolManager::Instance(), manager);
-    EXPECT_TRUE(second->destroyPending() || world.scene().Find("MorePools") == nullptr);
+    EXPECT_FALSE(second);
 }
 
 TEST_F(PoolManagerTest, PoolsPlacedInTheSceneByHandServeTheirTemplate) {
