@@ -108,6 +108,16 @@ TEST_F(ShippedWeaponsTest, AMissileLocksInItsLaunchersTimeLeavesAtItsShipsSpeedA
     EXPECT_LT(Pools(target), before);
 }
 
+TEST_F(ShippedWeaponsTest, AShieldModuleUnmountedLosesTheBubbleAndStopsShowingHits) {
+    auto* mount = target->transform()->Find("Mounts/Shield")->gameObject()->GetComponent<ModuleMount>();
+    auto* shield = mount->Module()->GetComponent<EnergyShieldController>();
+    ASSERT_NE(shield->EnergyShieldMeshRenderer(), nullptr);
+    mount->MountModule(-1);
+    EXPECT_EQ(shield->EnergyShieldMeshRenderer(), nullptr);
+    shield->OnDamaged(50, target->transform()->position(), DamageSourceType::EnergyProjectile, nullptr);
+    EXPECT_FLOAT_EQ(shield->effectPositions[0].w, 0.0f);
+}
+
 TEST_F(ShippedWeaponsTest, ALaunchedObjectWithoutAMissileIsReported) {
     auto* weapon = Mounted(shooter, "MissileRack")->GetComponent<MissileWeapon>();
     weapon->OnMissileLaunched(world.Create("Rock"));
