@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/core/TargetSelectorOf.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -25,15 +26,7 @@ bool Unlist(std::vector<InterfaceRef<I>>& list, engine::Component* part) {
 
 }  // namespace
 
-ITargetSelector* Weapons::WeaponsTargetSelector() const {
-    engine::Component* named = weaponsTargetSelector.get();
-    if (!named) return nullptr;
-    if (auto* selector = dynamic_cast<ITargetSelector*>(named)) return selector;
-    // Data names an object, which reads as its Transform here: take the object's selector.
-    for (const auto& c : named->gameObject()->components())
-        if (auto* selector = dynamic_cast<ITargetSelector*>(c.get())) return selector;
-    return nullptr;
-}
+ITargetSelector* Weapons::WeaponsTargetSelector() const { return TargetSelectorOf(weaponsTargetSelector.get()); }
 
 void Weapons::Awake() {
     ModuleManager::Awake();

@@ -27,12 +27,14 @@ void HUDCursor::LateUpdate() {
     const engine::Camera* camera = parentHUDComponent->HUDCamera();
     if (!camera || !cursorRectTransform) return;
     if (engine::Approximately(engine::Time::timeScale(), 0.0f)) return;
-    engine::Transform* reticle = cursorRectTransform->transform();
-    reticle->SetPosition(OnSphere(*camera, engine::Input::mousePosition()));
-    reticle->LookAt(*camera->transform(), {0, 1, 0});
-    if (!lineRectTransform) return;
     const engine::Vector2 middle(static_cast<float>(engine::Screen::width() / 2),
                                  static_cast<float>(engine::Screen::height() / 2));
+    // Until the pointer is first seen it rests in the middle, not in a corner.
+    const engine::Vector2 pointer = engine::Input::mousePositionKnown() ? engine::Input::mousePosition() : middle;
+    engine::Transform* reticle = cursorRectTransform->transform();
+    reticle->SetPosition(OnSphere(*camera, pointer));
+    reticle->LookAt(*camera->transform(), {0, 1, 0});
+    if (!lineRectTransform) return;
     const engine::Vector3 m = OnSphere(*camera, middle);
     engine::Transform* line = lineRectTransform->transform();
     line->SetPosition(0.5f * m + 0.5f * reticle->position());

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/Renderer.h"
+#include "game/core/TargetSelectorOf.h"
 #include "game/hud/HsvColor.h"
 
 using Ostra::Fleetline::Trackable;
@@ -34,7 +35,7 @@ std::shared_ptr<engine::Texture> TextureOf(const engine::GameObject* object, con
 }  // namespace
 
 Ostra::Fleetline::ITargetSelector* HUDHologram::Selector() const {
-    return dynamic_cast<Ostra::Fleetline::ITargetSelector*>(targetSelector.get());
+    return Ostra::Fleetline::TargetSelectorOf(targetSelector.get());
 }
 
 void HUDHologram::Awake() {

@@ -1,5 +1,6 @@
 #include "game/hud/TargetBoxesGraphic.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/ComponentType.h"
@@ -33,7 +34,7 @@ struct Pen {
 void DrawBox(const Pen& pen, const TargetBox& box) {
     const float width = box.selected ? pen.line * 1.6f : pen.line;
     shapes::Brackets(pen.painter, box.centre, box.size, box.size * 0.28f, width, box.color);
-    const float half = box.size * 0.5f;
+    const float half = box.size * 0.5f + 4.0f * pen.unit;
     const float gap = pen.font * 0.75f;
     shapes::CentredText(pen.painter, box.centre + Vector2(0, half + gap), pen.font, box.color, box.label, box.selected);
     shapes::CentredText(pen.painter, box.centre - Vector2(0, half + gap), pen.font, box.color, box.distance);
@@ -50,12 +51,15 @@ void DrawLock(const Pen& pen, const HUDTargetBoxes& boxes, Color color) {
     for (const TargetBox& box : boxes.boxes)
         if (box.selected) selected = &box;
     if (!selected || boxes.lockState == LockState::NoLock) return;
-    const float closed = selected->size * 0.8f;
-    const float radius = closed + (1.0f - boxes.lockProgress) * closed * 2.5f;
+    // The bracket closes from three times the box onto a frame just outside it.
+    const float closed = selected->size + 8.0f * pen.unit;
+    const float size = closed * (1.0f + 2.0f * (1.0f - boxes.lockProgress));
     const bool locked = boxes.lockState == LockState::Locked;
-    shapes::Diamond(pen.painter, selected->centre, radius, pen.line * (locked ? 2.6f : 1.4f), color);
-    const char* word = locked ? "LOCKED" : "LOCKING";
-    shapes::CentredText(pen.painter, selected->centre + Vector2(radius + pen.font * 2.8f, 0), pen.font, color, word, locked);
+    shapes::Brackets(pen.painter, selected->centre, size, size * 0.18f, pen.line * (locked ? 2.4f : 1.2f), color);
+    const float above = size * 0.5f + pen.font * 2.2f;
+    const float labelTop = selected->size * 0.5f + pen.font * 2.0f;
+    shapes::CentredText(pen.painter, selected->centre + Vector2(0, std::max(above, labelTop + pen.font)), pen.font, color,
+                        locked ? "LOCKED" : "LOCKING", locked);
 }
 
 void DrawWarning(const Pen& pen, const HUDTargetBoxes& boxes, Color color) {

@@ -108,7 +108,8 @@ TEST_F(MissionFlightTest, TheCameraRidesBehindTheShipAndTheStatusLineReadsTheWay
     // 30 × 0.02 / 0.4 = 1.5 units.
     EXPECT_NEAR(glm::distance(camera->position(), behind), 1.5f, 0.1f);
     EXPECT_GT(glm::dot(camera->forward(), ship->transform()->forward()), 0.9999f);
-    const std::string line = TextOf("HUD/Waypoint");
+    // The HUD's parts ride with the camera rig, so the line is found by its name.
+    const std::string line = TextOf("WaypointLine");
     EXPECT_EQ(line.rfind("WAYPOINT 1/", 0), 0u) << line;
 }
 
