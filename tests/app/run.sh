@@ -169,4 +169,17 @@ expect_output first-scene "Scene Game"
 expect_output first-scene "Mission for level 1: 1 waypoints"
 expect_output first-scene "Waypoint 0: name="
 
+# The README names only options the game has, and links only to files inside the repository.
+repo=$(realpath "$(dirname "$0")/../..")
+"$game" --help >"$work/help"
+for option in $(grep -o '`--[a-z-]*' "$repo/README.md" | tr -d '`' | sort -u); do
+    grep -q -- "$option" "$work/help" || { echo "FAIL readme: $option is not an option"; failures=$((failures + 1)); }
+done
+for link in $(grep -o '](\([^)]*\))' "$repo/README.md" | sed 's/^](//; s/)$//'); do
+    case "$(realpath -m "$repo/$link")" in
+        "$repo"/*) ;;
+        *) echo "FAIL readme: the link $link leaves the repository"; failures=$((failures + 1)) ;;
+    esac
+done
+
 exit $((failures > 0))
