@@ -6,6 +6,7 @@
 
 #include "app/ContentFolder.h"
 #include "app/Display.h"
+#include "app/PinLoadedModules.h"
 #include "app/StopSignals.h"
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
@@ -95,6 +96,7 @@ int RunSession(const Options& options) {
     run.seconds = options.seconds;
     CatchStopSignals();
     long long frames = RunFrames(options, run);
+    PinLoadedModules();
     CloseDisplay();
     if (frames >= 0) PrintClosingLine(frames);
     engine::SceneManager::Reset();

@@ -169,6 +169,14 @@ expect_output first-scene "Scene Game"
 expect_output first-scene "Mission for level 1: 1 waypoints"
 expect_output first-scene "Waypoint 0: name="
 
+# A windowed run (drawn off screen without a display) takes its screenshot after the default frame
+# count, and under the sanitizers it ends clean: nothing leaks that the suppressions do not name.
+if command -v xvfb-run >/dev/null; then
+    check screenshot 0 xvfb-run -a "$game" --screenshot "$work/shot.png" --save-dir "$work/shot"
+    expect_output screenshot "Stopped after 120 frames"
+    [ -s "$work/shot.png" ] || { echo "FAIL screenshot: no picture"; failures=$((failures + 1)); }
+fi
+
 # The README names only options the game has, and links only to files inside the repository.
 repo=$(realpath "$(dirname "$0")/../..")
 "$game" --help >"$work/help"
