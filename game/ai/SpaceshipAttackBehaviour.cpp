@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Vector.h"
+#include "game/ai/CombatParts.h"
 #include "game/ai/TargetOf.h"
 #include "game/core/Vehicle.h"
 
@@ -19,11 +20,7 @@ constexpr int kSecondaryTrigger = 1;
 
 bool SpaceshipAttackBehaviour::Initialize(Vehicle* newVehicle) {
     if (!AISpaceshipBehaviour::Initialize(newVehicle)) return false;
-    weapons = newVehicle->GetComponent<Weapons>();
-    triggerablesManager = newVehicle->GetComponent<TriggerablesManager>();
-    engines = newVehicle->GetComponent<VehicleEngines3D>();
-    rBody = newVehicle->GetComponent<engine::Rigidbody>();
-    return weapons && triggerablesManager && engines && rBody;
+    return FindCombatParts(*newVehicle, weapons, triggerablesManager, engines, rBody);
 }
 
 void SpaceshipAttackBehaviour::StopBehaviour() {
