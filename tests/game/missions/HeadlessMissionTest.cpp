@@ -5,43 +5,17 @@
 #include <set>
 
 #include "engine/data/SceneManager.h"
-#include "game/core/Damageable.h"
 #include "game/core/GameModel.h"
 #include "game/missions/LocationMissionRegistry.h"
 #include "game/missions/MissionController.h"
 #include "game/missions/PlayerTracker.h"
+#include "tests/game/missions/WinByDamage.h"
 #include "tests/support/World.h"
 
 namespace {
 
-using Ostra::Fleetline::Damageable;
-
 class HeadlessMissionTest : public ::testing::Test {
 protected:
-    static void ShootDown(const MissionController::Objects& targets) {
-        for (const auto& target : targets) {
-            if (!target || !target->activeSelf()) continue;
-            auto* hull = target->GetComponent<Damageable>();
-            ASSERT_NE(hull, nullptr) << target->name();
-            hull->Damage(hull->CurrentHealth(), target->transform()->position(),
-                         Ostra::Fleetline::DamageSourceType::EnergyProjectile, nullptr);
-            EXPECT_FALSE(target->activeSelf()) << target->name();
-        }
-    }
-
-    // Plays until the win menu opens; false if it has not within the time.
-    bool Play(MissionController& mission, double seconds) {
-        for (double played = 0; played < seconds; played += 0.5) {
-            world.Advance(0.5);
-            if (mission._wavesOver) return true;
-            PlayerTracker::Instance()->transform()->SetPosition(mission._centerPosition->transform()->position());
-            ShootDown(mission._enemyShipsCurrent);
-            ShootDown(mission._enemyBattleshipsCurrent);
-            ShootDown(mission._enemyAssetsCurrent);
-        }
-        return false;
-    }
-
     World world;
 };
 
@@ -57,7 +31,7 @@ TEST_F(HeadlessMissionTest, DestroyingEveryEnemyOfEachWaypointWinsTheMissionAndR
         ASSERT_NE(mission, nullptr);
         ASSERT_NE(PlayerTracker::Instance(), nullptr);
         for (const auto& waypoint : mission->Registry().Waypoints) played.insert(waypoint->MissionObjectiveType);
-        EXPECT_TRUE(Play(*mission, 300));
+        EXPECT_TRUE(WinByDamage(world, *mission, 300));
         EXPECT_EQ(GameModel::Level(), level + 1);
         EXPECT_EQ(mission->CurrentWaypoint, mission->Registry().WaypointsCount - 1);
         EXPECT_TRUE(world.Logged("OpenMenu"));

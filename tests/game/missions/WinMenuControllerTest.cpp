@@ -2,7 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Time.h"
+#include "engine/data/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UI.h"
+#include "game/core/GameModel.h"
 #include "game/core/GameStateManager.h"
+#include "game/missions/MissionController.h"
+#include "tests/game/missions/WinByDamage.h"
 #include "tests/support/World.h"
 
 namespace {
@@ -12,21 +20,39 @@ using Ostra::Fleetline::GameStateManager;
 
 class WinMenuControllerTest : public ::testing::Test {
 protected:
-    WinMenuControllerTest() { menu = world.Create("WinMenu")->AddComponent<WinMenuController>(); }
+    WinMenuControllerTest() {
+        panel = world.Create("Panel");
+        menu = world.Create("WinMenu")->AddComponent<WinMenuController>();
+        menu->UIObjects = {engine::Ref<engine::GameObject>(panel)};
+    }
+    GameStateManager* AddStates() {
+        auto* states = world.Create("GameStates")->AddComponent<GameStateManager>();
+        Ostra::Fleetline::GameStateInstance win, pause;
+        win.gameState = GameState::GameWin;
+        pause.gameState = GameState::Pause;
+        states->gameStates = {Ostra::Fleetline::GameStateInstance{}, win, pause};
+        return states;
+    }
     World world;
+    engine::GameObject* panel;
     WinMenuController* menu;
 };
 
-TEST_F(WinMenuControllerTest, OpeningLogsTheRequestAndEntersTheMenusGameState) {
-    auto* states = world.Create("GameStates")->AddComponent<GameStateManager>();
-    Ostra::Fleetline::GameStateInstance win;
-    win.gameState = GameState::GameWin;
-    states->gameStates = {Ostra::Fleetline::GameStateInstance{}, win};
+TEST_F(WinMenuControllerTest, OpeningLogsTheRequestEntersTheMenusGameStateAndShowsItsWidgets) {
+    auto* states = AddStates();
     world.Frames(1);
+    EXPECT_FALSE(panel->activeSelf()) << "hidden until its state is entered";
     engine::Log::StartCapture();
     menu->OpenMenu();
     EXPECT_EQ(engine::Log::CapturedTexts(), (std::vector<std::string>{"OpenMenu", "CanOpenMenu= True"}));
     EXPECT_EQ(states->CurrentGameState(), GameState::GameWin);
+    EXPECT_TRUE(panel->activeSelf());
+    EXPECT_TRUE(menu->menuActivated());
+
+    menu->Continue();
+    EXPECT_EQ(states->CurrentGameState(), GameState::Gameplay);
+    EXPECT_FALSE(panel->activeSelf()) << "any other state hides it";
+    EXPECT_FALSE(menu->menuActivated());
 }
 
 TEST_F(WinMenuControllerTest, WithoutAGameStateManagerTheRequestGoesNowhere) {
@@ -34,6 +60,89 @@ TEST_F(WinMenuControllerTest, WithoutAGameStateManagerTheRequestGoesNowhere) {
     menu->OpenMenu();
     EXPECT_TRUE(world.Logged("CanOpenMenu= True"));
     EXPECT_TRUE(world.Logged("No game state manager: the win menu stays closed"));
+    EXPECT_FALSE(panel->activeSelf());
+}
+
+// The game's own scenes walked headless through their buttons: the main menu's start button, a
+// mission won by damage, the win menu's buttons.
+class SceneFlowTest : public ::testing::Test {
+protected:
+    // Plays the running mission until the win menu shows.
+    void WinMission() {
+        MissionController* mission = MissionController::Instance();
+        ASSERT_NE(mission, nullptr);
+        ASSERT_TRUE(WinByDamage(world, *mission, 300));
+        ASSERT_NE(GameStateManager::Instance(), nullptr);
+        EXPECT_EQ(GameStateManager::Instance()->CurrentGameState(), GameState::GameWin);
+    }
+
+    engine::GameObject* Find(const char* path) {
+        engine::Scene* scene = engine::SceneManager::ActiveScene();
+        return scene ? scene->Find(path) : nullptr;
+    }
+
+    // Clicks the button as a pointer would, then lets the scene switch happen.
+    void Click(const char* path) {
+        engine::GameObject* object = Find(path);
+        ASSERT_NE(object, nullptr) << path;
+        auto* button = object->GetComponent<engine::Button>();
+        ASSERT_NE(button, nullptr) << path;
+        ASSERT_TRUE(object->activeInHierarchy()) << path;
+        ASSERT_TRUE(engine::UI::Click(*button)) << path;
+        world.Frames(2);
+    }
+
+    World world;
+};
+
+TEST_F(SceneFlowTest, NextLevelAndRestartBothPlayTheRaisedLevelAndQuitShowsItOnTheMainMenu) {
+    GameModel::SetLevel(1);
+    ASSERT_TRUE(engine::SceneManager::LoadScene("MainMenu"));
+    world.Frames(2);
+    EXPECT_EQ(Find("Canvas/Level")->GetComponent<engine::Text>()->text, "Mission 1");
+    Click("Canvas/StartMission");
+    ASSERT_EQ(engine::SceneManager::ActiveSceneName(), "Game");
+    EXPECT_FALSE(Find("WinMenuCanvas")->activeSelf()) << "the win menu waits for the win";
+
+    WinMission();
+    ASSERT_EQ(GameModel::Level(), 2);
+    ASSERT_TRUE(Find("WinMenuCanvas")->activeSelf());
+    Click("WinMenuCanvas/NextLevel");
+    ASSERT_EQ(engine::SceneManager::ActiveSceneName(), "Game");
+    EXPECT_FALSE(MissionController::Instance()->_wavesOver) << "a fresh mission";
+    EXPECT_EQ(GameStateManager::Instance()->CurrentGameState(), GameState::Gameplay);
+    EXPECT_FALSE(Find("WinMenuCanvas")->activeSelf());
+    world.Advance(1);
+    EXPECT_EQ(MissionController::Instance()->CurrentWaypoint, 0) << "its first waypoint started";
+    EXPECT_EQ(GameModel::Level(), 2);
+
+    WinMission();
+    ASSERT_EQ(GameModel::Level(), 3);
+    Click("WinMenuCanvas/Restart");
+    EXPECT_FALSE(MissionController::Instance()->_wavesOver);
+    EXPECT_EQ(GameModel::Level(), 3) << "restart plays the level already raised, not the one won";
+
+    engine::Time::SetTimeScale(0);
+    WinMenuController* menu = Find("WinMenu")->GetComponent<WinMenuController>();
+    menu->ActivateMenu();
+    Click("WinMenuCanvas/Quit");
+    EXPECT_EQ(engine::Time::timeScale(), 1) << "a paused game leaves unfrozen";
+    ASSERT_EQ(engine::SceneManager::ActiveSceneName(), "MainMenu");
+    EXPECT_EQ(Find("Canvas/Level")->GetComponent<engine::Text>()->text, "Mission 3");
+}
+
+TEST_F(SceneFlowTest, TheStartScreenShowsItsLoadingNoticeAndGoesOnToTheDemoMenuWhoseButtonsLoadByIndex) {
+    ASSERT_TRUE(engine::SceneManager::LoadScene("Start"));
+    world.Frames(1);
+    engine::GameObject* loading = Find("Canvas/Loading");
+    ASSERT_NE(loading, nullptr);
+    EXPECT_FALSE(loading->activeSelf());
+    ASSERT_TRUE(engine::UI::Click(*Find("Canvas/Play")->GetComponent<engine::Button>()));
+    EXPECT_TRUE(loading->activeSelf()) << "shown while the next scene loads";
+    world.Frames(2);
+    ASSERT_EQ(engine::SceneManager::ActiveSceneName(), "TWL_SpaceFighterDemo");
+    Click("Canvas/MainMenu");
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "MainMenu");
 }
 
 }  // namespace
