@@ -112,6 +112,7 @@ TEST_F(SceneFlowTest, NextLevelAndRestartBothPlayTheRaisedLevelAndQuitShowsItOnT
     EXPECT_FALSE(MissionController::Instance()->_wavesOver) << "a fresh mission";
     EXPECT_EQ(GameStateManager::Instance()->CurrentGameState(), GameState::Gameplay);
     EXPECT_FALSE(Find("WinMenuCanvas")->activeSelf());
+    EXPECT_EQ(Find("HUD/Level")->GetComponent<engine::Text>()->text, "Mission 2");
     world.Advance(1);
     EXPECT_EQ(MissionController::Instance()->CurrentWaypoint, 0) << "its first waypoint started";
     EXPECT_EQ(GameModel::Level(), 2);
