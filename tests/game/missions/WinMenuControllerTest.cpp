@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+
 #include "engine/core/Time.h"
 #include "engine/data/SceneManager.h"
 #include "engine/ui/Button.h"
@@ -22,8 +25,12 @@ class WinMenuControllerTest : public ::testing::Test {
 protected:
     WinMenuControllerTest() {
         panel = world.Create("Panel");
-        menu = world.Create("WinMenu")->AddComponent<WinMenuController>();
+        // Filled in before it wakes, as a scene file does.
+        engine::GameObject* holder = world.Create("WinMenu");
+        holder->SetActive(false);
+        menu = holder->AddComponent<WinMenuController>();
         menu->UIObjects = {engine::Ref<engine::GameObject>(panel)};
+        holder->SetActive(true);
     }
     GameStateManager* AddStates() {
         auto* states = world.Create("GameStates")->AddComponent<GameStateManager>();
@@ -76,9 +83,30 @@ protected:
         EXPECT_EQ(GameStateManager::Instance()->CurrentGameState(), GameState::GameWin);
     }
 
-    engine::GameObject* Find(const char* path) {
+    // By a path from a root, hidden objects included; nullptr when there is none.
+    static engine::GameObject* Find(std::string_view path) {
         engine::Scene* scene = engine::SceneManager::ActiveScene();
-        return scene ? scene->Find(path) : nullptr;
+        if (!scene) return nullptr;
+        const size_t slash = path.find('/');
+        const std::string_view root = path.substr(0, slash);
+        for (engine::GameObject* object : scene->RootObjects()) {
+            if (object->name() != root) continue;
+            if (slash == std::string_view::npos) return object;
+            engine::Transform* child = object->transform()->Find(path.substr(slash + 1));
+            return child ? child->gameObject() : nullptr;
+        }
+        return nullptr;
+    }
+
+    static std::string TextOf(std::string_view path) {
+        engine::GameObject* object = Find(path);
+        auto* text = object ? object->GetComponent<engine::Text>() : nullptr;
+        return text ? text->text : "(no text at " + std::string(path) + ")";
+    }
+
+    static bool Shown(std::string_view path) {
+        engine::GameObject* object = Find(path);
+        return object && object->activeInHierarchy();
     }
 
     // Clicks the button as a pointer would, then lets the scene switch happen.
@@ -99,20 +127,20 @@ TEST_F(SceneFlowTest, NextLevelAndRestartBothPlayTheRaisedLevelAndQuitShowsItOnT
     GameModel::SetLevel(1);
     ASSERT_TRUE(engine::SceneManager::LoadScene("MainMenu"));
     world.Frames(2);
-    EXPECT_EQ(Find("Canvas/Level")->GetComponent<engine::Text>()->text, "Mission 1");
+    EXPECT_EQ(TextOf("Canvas/Level"), "Mission 1");
     Click("Canvas/StartMission");
     ASSERT_EQ(engine::SceneManager::ActiveSceneName(), "Game");
-    EXPECT_FALSE(Find("WinMenuCanvas")->activeSelf()) << "the win menu waits for the win";
+    EXPECT_FALSE(Shown("WinMenuCanvas")) << "the win menu waits for the win";
 
     WinMission();
     ASSERT_EQ(GameModel::Level(), 2);
-    ASSERT_TRUE(Find("WinMenuCanvas")->activeSelf());
+    ASSERT_TRUE(Shown("WinMenuCanvas"));
     Click("WinMenuCanvas/NextLevel");
     ASSERT_EQ(engine::SceneManager::ActiveSceneName(), "Game");
     EXPECT_FALSE(MissionController::Instance()->_wavesOver) << "a fresh mission";
     EXPECT_EQ(GameStateManager::Instance()->CurrentGameState(), GameState::Gameplay);
-    EXPECT_FALSE(Find("WinMenuCanvas")->activeSelf());
-    EXPECT_EQ(Find("HUD/Level")->GetComponent<engine::Text>()->text, "Mission 2");
+    EXPECT_FALSE(Shown("WinMenuCanvas"));
+    EXPECT_EQ(TextOf("HUD/Level"), "Mission 2");
     world.Advance(1);
     EXPECT_EQ(MissionController::Instance()->CurrentWaypoint, 0) << "its first waypoint started";
     EXPECT_EQ(GameModel::Level(), 2);
@@ -124,12 +152,12 @@ TEST_F(SceneFlowTest, NextLevelAndRestartBothPlayTheRaisedLevelAndQuitShowsItOnT
     EXPECT_EQ(GameModel::Level(), 3) << "restart plays the level already raised, not the one won";
 
     engine::Time::SetTimeScale(0);
-    WinMenuController* menu = Find("WinMenu")->GetComponent<WinMenuController>();
-    menu->ActivateMenu();
+    ASSERT_NE(Find("WinMenu"), nullptr);
+    Find("WinMenu")->GetComponent<WinMenuController>()->ActivateMenu();
     Click("WinMenuCanvas/Quit");
     EXPECT_EQ(engine::Time::timeScale(), 1) << "a paused game leaves unfrozen";
     ASSERT_EQ(engine::SceneManager::ActiveSceneName(), "MainMenu");
-    EXPECT_EQ(Find("Canvas/Level")->GetComponent<engine::Text>()->text, "Mission 3");
+    EXPECT_EQ(TextOf("Canvas/Level"), "Mission 3");
 }
 
 TEST_F(SceneFlowTest, TheStartScreenShowsItsLoadingNoticeAndGoesOnToTheDemoMenuWhoseButtonsLoadByIndex) {
@@ -138,6 +166,7 @@ TEST_F(SceneFlowTest, TheStartScreenShowsItsLoadingNoticeAndGoesOnToTheDemoMenuW
     engine::GameObject* loading = Find("Canvas/Loading");
     ASSERT_NE(loading, nullptr);
     EXPECT_FALSE(loading->activeSelf());
+    ASSERT_NE(Find("Canvas/Play"), nullptr);
     ASSERT_TRUE(engine::UI::Click(*Find("Canvas/Play")->GetComponent<engine::Button>()));
     EXPECT_TRUE(loading->activeSelf()) << "shown while the next scene loads";
     world.Frames(2);
