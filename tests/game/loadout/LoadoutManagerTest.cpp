@@ -45,6 +45,7 @@ TEST_F(LoadoutManagerTest, GunReferencesAreTheBestOfTheShippedGunsAndABeamIsInfi
 
 TEST_F(LoadoutManagerTest, MissileReferencesTakeEachFigureFromWhicheverRackIsBestAtIt) {
     const auto modules = ShippedModules();
+    for (const auto& module : modules) ASSERT_TRUE(module);
     float speed = -1, armor = -1, shield = -1, agility = -1, range = -1;
     LoadoutManager::GetMissileMetricsReferenceValues(modules, speed, armor, shield, agility, range);
     EXPECT_FLOAT_EQ(armor, 90);
@@ -53,6 +54,7 @@ TEST_F(LoadoutManagerTest, MissileReferencesTakeEachFigureFromWhicheverRackIsBes
     EXPECT_NEAR(agility, std::sqrt(6.0f * 6 + 6 * 6 + 2 * 2), 1e-4f);  // the light rack steers harder
     const auto* light = modules[3]->GetComponent<Ostra::Fleetline::MissileWeapon>();
     const auto* heavy = modules[4]->GetComponent<Ostra::Fleetline::MissileWeapon>();
+    ASSERT_TRUE(light && heavy);
     EXPECT_FLOAT_EQ(speed, std::max(light->GetMissileSpeed(), heavy->GetMissileSpeed()));
     EXPECT_GT(speed, 0);
 }
