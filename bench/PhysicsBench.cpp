@@ -162,6 +162,11 @@ public:
         }
         StepPhysics();
     }
+    void DestroyAll() {
+        for (engine::Rigidbody* body : bodies_) scene_->Destroy(body->gameObject());
+        scene_->FlushDestroyed();
+        bodies_.clear();
+    }
 
 private:
     std::vector<Start> starts_;
@@ -290,6 +295,22 @@ void BM_Step(benchmark::State& state) {
         static_cast<double>(state.range(0)), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
+void BM_DestroyFleet(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto fleet = std::make_unique<OurFleet>(count);
+        fleet->Step();
+        state.ResumeTiming();
+        fleet->DestroyAll();
+        state.PauseTiming();
+        fleet.reset();
+        state.ResumeTiming();
+    }
+    state.counters["ns_per_ship"] = benchmark::Counter(
+        static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
 double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 // Both worlds, stepped in turn so that they age alike and meet the same machine load.
@@ -324,5 +345,6 @@ BENCHMARK(BM_Step<OurCloud>)->Name("BM_StepOurs")->Arg(100)->Arg(1000)->Arg(5000
 BENCHMARK(BM_Step<BareCloud>)->Name("BM_StepBare")->Arg(100)->Arg(1000)->Arg(5000)->Complexity()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Versus<OurCloud, BareCloud>)->Name("BM_Overhead")->Arg(100)->Arg(1000)->Arg(5000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Versus<OurFleet, BareFleet>)->Name("BM_ShipOverhead")->Arg(100)->Arg(1000)->Arg(5000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DestroyFleet)->Arg(100)->Arg(1000)->Arg(5000)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -1,6 +1,7 @@
 #include "engine/physics/BodyRecord.h"
 
 #include <algorithm>
+#include <new>
 #include <utility>
 
 #include "engine/core/GameObject.h"
@@ -23,8 +24,23 @@ btVector3 Factors(RigidbodyConstraints c, RigidbodyConstraints x, RigidbodyConst
 
 BodyRecord::BodyRecord(Rigidbody& rigidbody, btDiscreteDynamicsWorld& world)
     : rigidbody_(&rigidbody), transform_(rigidbody.transform()), world_(world) {
+    Bind(rigidbody);
+}
+
+void BodyRecord::Bind(Rigidbody& rigidbody) {
+    rigidbody_ = &rigidbody;
+    transform_ = rigidbody.transform();
+    moved_ = movedByCode_ = movedWithin_ = false;
+    writtenStamp_ = 0;
+    approach_ = Vector3(0);
     btRigidBody::btRigidBodyConstructionInfo info(rigidbody.EffectiveMass(), nullptr, &empty_);
-    body_ = std::make_unique<btRigidBody>(info);
+    if (body_) {
+        // Everything Bullet kept of the last body (forces, sleep, interpolation) goes with it.
+        body_->~btRigidBody();
+        ::new (static_cast<void*>(body_.get())) btRigidBody(info);
+    } else {
+        body_ = std::make_unique<btRigidBody>(info);
+    }
     // Between forces a body keeps its spin, as the force modes promise; Bullet's gyroscopic term
     // would make an uneven body precess on its own.
     body_->setFlags(body_->getFlags() & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
@@ -48,6 +64,18 @@ void BodyRecord::AddChild(ColliderSlot& slot) {
                                [](const ColliderSlot* a, const ColliderSlot* b) { return a->serial() < b->serial(); });
     children_.insert(at, &slot);
     Detach();
+}
+
+void BodyRecord::Own(ColliderSlot& slot) {
+    slot.ownedIndex = owned_.size();
+    owned_.push_back(&slot);
+}
+
+void BodyRecord::Disown(ColliderSlot& slot) {
+    ColliderSlot* last = owned_.back();
+    owned_[slot.ownedIndex] = last;
+    last->ownedIndex = slot.ownedIndex;
+    owned_.pop_back();
 }
 
 void BodyRecord::RemoveChild(ColliderSlot& slot) {

@@ -25,6 +25,10 @@ class BodyRecord {
 public:
     BodyRecord(Rigidbody& rigidbody, btDiscreteDynamicsWorld& world);
     ~BodyRecord();
+    // Takes up another (or the same) rigid body with a fresh Bullet body in the storage this one
+    // already holds: a parked record comes back without allocating. It must be detached and own
+    // no collider.
+    void Bind(Rigidbody& rigidbody);
     BodyRecord(const BodyRecord&) = delete;
     BodyRecord& operator=(const BodyRecord&) = delete;
 
@@ -41,6 +45,10 @@ public:
     const btTransform& centerOfMassFrame() const { return comFrame_; }
 
     const std::vector<ColliderSlot*>& children() const { return children_; }
+    // Every collider that moves with the body, children and lone triggers alike.
+    const std::vector<ColliderSlot*>& owned() const { return owned_; }
+    void Own(ColliderSlot& slot);
+    void Disown(ColliderSlot& slot);
     void AddChild(ColliderSlot& slot);
     void RemoveChild(ColliderSlot& slot);
     // Where a collider sits in the body's object frame; false when it is no longer below it.
@@ -63,6 +71,8 @@ public:
     }
     // How far into the record the members every step reads reach.
     static constexpr std::size_t kHotBytes = 192;  // through comInverse_
+
+    std::size_t index = 0;  // its place in the world's list of bodies
 
     // Out of the Bullet world and off every collider's shape, so they may change or go; it is
     // rebuilt before the next step or query.
@@ -121,6 +131,7 @@ private:
     btDiscreteDynamicsWorld& world_;
     std::unique_ptr<btCompoundShape> compound_;
     std::vector<ColliderSlot*> children_;  // by serial: the compound's child order
+    std::vector<ColliderSlot*> owned_;     // in no order; each slot knows its place
     btCompoundShape empty_;
 };
 

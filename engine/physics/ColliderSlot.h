@@ -75,6 +75,8 @@ public:
     BodyRecord* owner = nullptr;
     Vector3 takenCenter{0};  // the centre its pose (relative or lone) was last worked out from
     bool placed = false;
+    std::size_t index = 0;       // its place in the world's list of slots
+    std::size_t ownedIndex = 0;  // its place in its owner's list, while it has one
 
 private:
     // Compared by every step for every collider, so they come first and share few cache lines.

@@ -37,6 +37,20 @@ void ForEachAhead(const std::vector<std::unique_ptr<T>>& list, void (T::*ahead)(
     }
 }
 
+// Nothing reads these lists in their order: contacts are delivered by serial and a compound
+// orders its children by serial, so an entry leaves by the last one taking its place.
+template <class T>
+std::unique_ptr<T> SwapRemove(std::vector<std::unique_ptr<T>>& list, T& item) {
+    const std::size_t at = item.index;
+    std::unique_ptr<T> taken = std::move(list[at]);
+    if (at + 1 < list.size()) {
+        list[at] = std::move(list.back());
+        list[at]->index = at;
+    }
+    list.pop_back();
+    return taken;
+}
+
 bool Fixed(const btCollisionObject& o) { return o.isStaticObject() && !o.isKinematicObject(); }
 
 // Colliders of one body never meet each other, nor its triggers.
@@ -124,6 +138,7 @@ void PhysicsWorld::Enlist(Collider& collider) {
     if (!collider.serial_) collider.serial_ = nextSerial_++;
     auto slot = std::make_unique<ColliderSlot>(collider);
     collider.slot_ = slot.get();
+    slot->index = slots_.size();
     unplaced_.push_back(slot.get());
     slots_.push_back(std::move(slot));
 }
@@ -136,14 +151,15 @@ void PhysicsWorld::Dismiss(Collider& collider) {
     Unplace(*slot);
     std::erase(unplaced_, slot);
     collider.slot_ = nullptr;
-    std::erase_if(slots_, [slot](const std::unique_ptr<ColliderSlot>& s) { return s.get() == slot; });
+    SwapRemove(slots_, *slot);
 }
 
 void PhysicsWorld::Enlist(Rigidbody& rigidbody) {
     Runtime::AddSubsystem(this);
     if (rigidbody.record_) return;
-    auto record = std::make_unique<BodyRecord>(rigidbody, *world_);
+    std::unique_ptr<BodyRecord> record = TakeRecord(rigidbody);
     rigidbody.record_ = record.get();
+    record->index = bodies_.size();
     bodies_.push_back(std::move(record));
     rebuildPending_ = true;
     // Colliders already in the world below this body now move with it.
@@ -156,10 +172,18 @@ void PhysicsWorld::Dismiss(Rigidbody& rigidbody) {
     if (!record) return;
     rigidbody.velocity_ = FromBullet(record->body().getLinearVelocity());
     rigidbody.angularVelocity_ = FromBullet(record->body().getAngularVelocity());
-    for (auto& slot : slots_)
-        if (slot->owner == record) Unplace(*slot);
+    while (!record->owned().empty()) Unplace(*record->owned().back());
+    record->Detach();
     rigidbody.record_ = nullptr;
-    std::erase_if(bodies_, [record](const std::unique_ptr<BodyRecord>& b) { return b.get() == record; });
+    parked_.push_back(SwapRemove(bodies_, *record));
+}
+
+std::unique_ptr<BodyRecord> PhysicsWorld::TakeRecord(Rigidbody& rigidbody) {
+    if (parked_.empty()) return std::make_unique<BodyRecord>(rigidbody, *world_);
+    std::unique_ptr<BodyRecord> record = std::move(parked_.back());
+    parked_.pop_back();
+    record->Bind(rigidbody);
+    return record;
 }
 
 void PhysicsWorld::Follow(Collider& collider) {
@@ -187,6 +211,7 @@ void PhysicsWorld::Place(ColliderSlot& slot) {
     if (slot.TriggerChanged() || slot.FieldsChanged() || slot.ScaleChanged()) slot.RebuildShape();
     BodyRecord* owner = FindOwner(slot.collider());
     slot.owner = owner;
+    if (owner) owner->Own(slot);
     slot.placed = true;
     if (owner && !slot.trigger()) {
         owner->AddChild(slot);
@@ -206,6 +231,7 @@ void PhysicsWorld::Unplace(ColliderSlot& slot) {
         slot.owner->RemoveChild(slot);
         rebuildPending_ = true;
     }
+    if (slot.owner) slot.owner->Disown(slot);
     slot.owner = nullptr;
     slot.placed = false;
     unplaced_.push_back(&slot);

@@ -76,6 +76,8 @@ private:
     void SyncSlot(ColliderSlot& slot);
     void SyncBody(BodyRecord& body);
     BodyRecord* FindOwner(const Collider& collider) const;
+    // A parked record when there is one, so switching a body on again allocates nothing.
+    std::unique_ptr<BodyRecord> TakeRecord(Rigidbody& rigidbody);
     void Step(float dt);
 
     // Declared in the order Bullet needs them built; torn down in reverse.
@@ -88,8 +90,11 @@ private:
 
     LayerMatrix layers_;
     ContactTracker contacts_;
-    std::vector<std::unique_ptr<ColliderSlot>> slots_;   // in order of enabling
-    std::vector<std::unique_ptr<BodyRecord>> bodies_;    // in order of enabling
+    std::vector<std::unique_ptr<ColliderSlot>> slots_;
+    std::vector<std::unique_ptr<BodyRecord>> bodies_;
+    // Records of bodies switched off, out of the Bullet world and bound to no one, kept for the
+    // next body switched on; they go with the world.
+    std::vector<std::unique_ptr<BodyRecord>> parked_;
     std::vector<ColliderSlot*> unplaced_;
     bool rebuildPending_ = false;
     std::uint64_t nextSerial_ = 1;

@@ -1,5 +1,7 @@
 #include "tests/engine/physics/PhysicsFixture.h"
 
+#include <vector>
+
 namespace {
 
 using engine::Collider;
@@ -142,3 +144,64 @@ TEST_F(CompoundBodyTest, ACentreOfMassSetByHandStaysUntilReset) {
 }
 
 }  // namespace
+
+TEST_F(CompoundBodyTest, ABodySwitchedOffAndOnManyTimesKeepsItsCollidersAndVelocity) {
+    Rigidbody* body = Body(hull);
+    world.Frames(1);
+    body->SetVelocity(Vector3(0, 0, 2));
+    for (int round = 0; round < 20; ++round) {
+        ship->SetActive(false);
+        world.Frames(1);
+        EXPECT_EQ(Down(3).collider.get(), nullptr) << "round " << round;
+        ship->SetActive(true);
+        world.Frames(1);
+    }
+    EXPECT_NEAR(body->velocity().z, 2, 1e-4f);
+    EXPECT_NEAR(body->centerOfMass().x, 1.5f, 1e-4f) << "both colliders are back in the compound";
+    for (const Collider* c : {hull, wing}) EXPECT_EQ(c->attachedRigidbody(), body);
+    const float z = ship->transform()->position().z;
+    EXPECT_NEAR(z, 20 * 0.02f * 2, 1e-3f) << "it moved only while switched on";
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Vector3(3, 10, z), Vector3(0, -1, 0), hit));
+    EXPECT_EQ(hit.collider.get(), wing);
+    EXPECT_EQ(hit.rigidbody.get(), body);
+}
+
+TEST_F(CompoundBodyTest, DestroyingSomeOfManyShipsLeavesTheOthersWhole) {
+    struct Ship {
+        engine::GameObject* root;
+        Collider* wing;
+        Collider* sensor;
+        Rigidbody* body;
+    };
+    std::vector<Ship> ships;
+    for (int i = 0; i < 6; ++i) {
+        const float z = 10.0f * static_cast<float>(i + 1);
+        engine::GameObject* root = Object("Fleet", Vector3(0, 0, z));
+        root->AddComponent<engine::BoxCollider>();
+        Collider* w = Box("FleetWing", Vector3(3, 0, z), Vector3(1), root->transform());
+        Collider* sensor = Sphere("Sensor", Vector3(-3, 0, z), 0.5f, root->transform());
+        sensor->isTrigger = true;
+        ships.push_back({root, w, sensor, Body(root->GetComponent<engine::BoxCollider>())});
+    }
+    world.Frames(1);
+    for (int gone : {4, 0, 2}) world.scene().Destroy(ships[gone].root);
+    world.Frames(1);
+    for (int kept : {1, 3, 5}) {
+        const Ship& s = ships[kept];
+        s.body->SetVelocity(Vector3(0, 5, 0));
+        EXPECT_EQ(s.wing->attachedRigidbody(), s.body) << "ship " << kept;
+        EXPECT_EQ(s.sensor->attachedRigidbody(), s.body) << "ship " << kept;
+    }
+    world.Frames(10);
+    for (int kept : {1, 3, 5}) {
+        const Ship& s = ships[kept];
+        const float z = s.root->transform()->position().z;
+        for (float x : {3.0f, -3.0f}) {
+            RaycastHit hit;
+            ASSERT_TRUE(Physics::Raycast(Vector3(x, 11, z), Vector3(0, -1, 0), hit)) << "ship " << kept;
+            EXPECT_EQ(hit.collider.get(), x > 0 ? s.wing : s.sensor) << "ship " << kept;
+            EXPECT_EQ(hit.rigidbody.get(), s.body) << "ship " << kept;
+        }
+    }
+}
