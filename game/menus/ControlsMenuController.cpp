@@ -1,0 +1,193 @@
+#include "game/menus/ControlsMenuController.h"
+
+#include <algorithm>
+
+#include "engine/core/ComponentType.h"
+#include "engine/core/GameObject.h"
+#include "engine/data/Instantiate.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "game/menus/BindingConflicts.h"
+#include "game/menus/PressedKey.h"
+#include "game/menus/SavedBinding.h"
+
+namespace Ostra::Fleetline {
+namespace {
+
+// What a binding whose component has gone stands for: it clashes with nothing.
+const CustomInput kGone{};
+
+std::string PadText(engine::KeyCode pad) {
+    if (pad == engine::KeyCode::None) return "";
+    return " + Pad " + std::to_string(static_cast<int>(pad) - static_cast<int>(engine::KeyCode::JoystickButton0));
+}
+
+const CustomInput& Of(const SceneBinding& binding) { return binding.owner ? *binding.input : kGone; }
+
+}  // namespace
+
+void ControlsMenuController::Awake() {
+    SimpleMenuManager::Awake();
+    LoadSavedBindings();
+}
+
+void ControlsMenuController::Start() {
+    SimpleMenuManager::Start();
+    Build();
+}
+
+void ControlsMenuController::LoadSavedBindings() {
+    for (const SceneBinding& binding : CollectSceneBindings(*scene(), false)) {
+        if (!binding.listed) continue;
+        const bool known = std::ranges::any_of(defaults_, [&](const Default& d) { return d.prefsKey == binding.prefsKey; });
+        if (!known) defaults_.push_back({binding.prefsKey, *binding.input});
+        LoadSavedBinding(binding.prefsKey, *binding.input);
+    }
+}
+
+void ControlsMenuController::Build() {
+    std::vector<SceneBinding> listed;
+    for (SceneBinding& binding : CollectSceneBindings(*scene(), true))
+        (binding.listed ? listed : held_).push_back(std::move(binding));
+    std::vector<std::string> groups;
+    for (const SceneBinding& binding : listed)
+        if (std::ranges::find(groups, binding.input->group) == groups.end()) groups.push_back(binding.input->group);
+    for (const std::string& group : groups) {
+        if (auto* heading = engine::Instantiate(controlsMenuGroupItemPrefab.get(), controlsMenuItemsParent.get()))
+            heading->Set(group);
+        for (const SceneBinding& binding : listed)
+            if (binding.input->group == group) AddRow(binding);
+    }
+    if (scrollList) scrollList->Refresh();
+    RefreshRows();
+}
+
+void ControlsMenuController::AddRow(const SceneBinding& binding) {
+    ControlsMenuItem* item = engine::Instantiate(controlsMenuItemPrefab.get(), controlsMenuItemsParent.get());
+    if (!item) return;
+    item->Set(binding.input->action, binding.input->GetInputAsString());
+    const int index = RowCount();
+    if (auto* button = item->GetComponent<engine::Button>()) {
+        button->onClick.AddListener([self = engine::Ref<ControlsMenuController>(this), index] {
+            if (self) self->Rebind(index);
+        });
+    }
+    rows_.push_back({binding, item, item->transform()->GetSiblingIndex()});
+}
+
+ControlsMenuItem* ControlsMenuController::Row(int row) const {
+    return row >= 0 && row < RowCount() ? rows_[row].item.get() : nullptr;
+}
+
+void ControlsMenuController::Update() {
+    if (!menuActivated) return;
+    if (listening_ >= 0) {
+        Capture();
+        return;
+    }
+    if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) {
+        ExitMenu();
+        return;
+    }
+    const float wheel = engine::Input::mouseScrollDelta().y;
+    if (scrollList && wheel != 0) scrollList->ScrollBy(wheel > 0 ? -1 : 1);
+}
+
+void ControlsMenuController::Rebind(int row) {
+    if (row < 0 || row >= RowCount()) return;
+    if (Of(rows_[row].binding).inputType == InputType::Axis) return;
+    listening_ = row;
+    if (scrollList) scrollList->ScrollTo(rows_[row].child);
+    RefreshRows();
+}
+
+void ControlsMenuController::CancelRebind() {
+    listening_ = -1;
+    RefreshRows();
+}
+
+void ControlsMenuController::DeactivateMenu() {
+    SimpleMenuManager::DeactivateMenu();
+    if (listening_ >= 0) CancelRebind();
+}
+
+void ControlsMenuController::Capture() {
+    const auto key = PressedKey();
+    if (!key) return;
+    if (*key == engine::KeyCode::Escape) {
+        CancelRebind();
+        return;
+    }
+    Bind(rows_[listening_], *key);
+}
+
+void ControlsMenuController::Bind(ListedRow& row, engine::KeyCode key) {
+    listening_ = -1;
+    if (row.binding.owner) {
+        CustomInput& input = *row.binding.input;
+        if (IsPadButton(key)) {
+            input.gamepadButton = key;
+        } else {
+            input.inputType = InputType::Key;
+            input.key = key;
+        }
+        SaveBinding(row.binding.prefsKey, input);
+    }
+    RefreshRows();
+}
+
+void ControlsMenuController::ResetBindings() {
+    listening_ = -1;
+    for (const SceneBinding& binding : CollectSceneBindings(*scene(), false)) {
+        auto found = std::ranges::find(defaults_, binding.prefsKey, &Default::prefsKey);
+        if (!binding.listed || found == defaults_.end()) continue;
+        *binding.input = found->input;
+        SaveBinding(found->prefsKey, found->input);
+    }
+    RefreshRows();
+}
+
+std::vector<const CustomInput*> ControlsMenuController::AllBindings() const {
+    std::vector<const CustomInput*> all;
+    for (const ListedRow& row : rows_) all.push_back(&Of(row.binding));
+    for (const SceneBinding& binding : held_) all.push_back(&Of(binding));
+    return all;
+}
+
+std::string ControlsMenuController::InputText(std::size_t row, const std::vector<const CustomInput*>& all,
+                                              const std::vector<std::vector<std::size_t>>& conflicts) const {
+    if (static_cast<int>(row) == listening_) return listeningText;
+    std::string text = all[row]->GetInputAsString() + PadText(all[row]->gamepadButton);
+    if (conflicts[row].empty()) return text;
+    text += " (also ";
+    for (std::size_t i = 0; i < conflicts[row].size(); ++i) text += (i ? ", " : "") + all[conflicts[row][i]]->action;
+    return text + ")";
+}
+
+void ControlsMenuController::RefreshRows() {
+    const std::vector<const CustomInput*> all = AllBindings();
+    const auto conflicts = BindingConflicts(all);
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        ControlsMenuItem* item = rows_[i].item.get();
+        if (!item) continue;
+        item->Set(Of(rows_[i].binding).action, InputText(i, all, conflicts));
+        if (static_cast<int>(i) == listening_)
+            item->SetState(ControlsMenuItemState::Listening);
+        else
+            item->SetState(conflicts[i].empty() ? ControlsMenuItemState::Normal : ControlsMenuItemState::Conflict);
+    }
+}
+
+}  // namespace Ostra::Fleetline
+
+using Ostra::Fleetline::ControlsMenuController;
+
+ENGINE_COMPONENT(ControlsMenuController, Ostra::Fleetline::SimpleMenuManager) {
+    t.Field("controlsMenuItemPrefab", &ControlsMenuController::controlsMenuItemPrefab);
+    t.Field("controlsMenuGroupItemPrefab", &ControlsMenuController::controlsMenuGroupItemPrefab);
+    t.Field("controlsMenuItemsParent", &ControlsMenuController::controlsMenuItemsParent);
+    t.Field("scrollList", &ControlsMenuController::scrollList);
+    t.Field("listeningText", &ControlsMenuController::listeningText);
+    t.Method("ResetBindings", &ControlsMenuController::ResetBindings);
+    t.Method("CancelRebind", &ControlsMenuController::CancelRebind);
+}

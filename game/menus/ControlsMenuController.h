@@ -1,0 +1,85 @@
+#pragma once
+// The controls menu: every rebindable input of the scene's active objects, listed once at the
+// scene start under a heading per group (groups in order of first appearance, rows in collection
+// order; see SceneBindings.h), and rebindable from the list.
+//
+//   a row        action, and the input as the binding prints it ("Tab", "Mouse 0",
+//                "Vertical Axis"), with " + Pad N" when a pad button does the same
+//   rebinding    clicking a key or mouse row makes it wait for input: the next key sets its key,
+//                the next pad button its pad button; Escape cancels. Axis rows cannot be rebound
+//                (they follow the engine's axis settings). The new binding is saved at once
+//                (SavedBinding.h) and used from the next frame on.
+//   conflicts    a row whose key, mouse button or pad button is also bound elsewhere shows
+//                "(also <action>, ...)" in conflictColor; both rows do, and a clash with an unlisted
+//                binding (the trigger keys) shows on the listed row
+//   Escape       while nothing waits for input, leaves the menu
+//   saved        on waking, before any input starts, every listed binding of the scene (active
+//                objects or not) takes its saved value; a bad saved value keeps the scene's one
+//
+// Rows are never rebuilt: inputs created later in the scene are neither listed nor loaded.
+#include <string>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "game/menus/ControlsMenuGroupItem.h"
+#include "game/menus/ControlsMenuItem.h"
+#include "game/menus/MenuScrollList.h"
+#include "game/menus/SceneBindings.h"
+#include "game/menus/SimpleMenuManager.h"
+
+namespace Ostra::Fleetline {
+
+class ControlsMenuController : public SimpleMenuManager {
+public:
+    ControlsMenuController() { activationGameState = GameState::ControlsMenu; }
+
+    engine::Ref<ControlsMenuItem> controlsMenuItemPrefab;
+    engine::Ref<ControlsMenuGroupItem> controlsMenuGroupItemPrefab;
+    engine::Ref<engine::Transform> controlsMenuItemsParent;
+    // Optional: the list shown a window at a time.
+    engine::Ref<MenuScrollList> scrollList;
+    std::string listeningText = "Press a key or pad button (Esc cancels)";
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void DeactivateMenu() override;
+
+    int RowCount() const { return static_cast<int>(rows_.size()); }
+    ControlsMenuItem* Row(int row) const;
+    // The row waiting for input, or -1.
+    int Listening() const { return listening_; }
+    void Rebind(int row);
+    void CancelRebind();
+    // Every listed binding back to the scene's own, saved so.
+    void ResetBindings();
+
+private:
+    struct ListedRow {
+        SceneBinding binding;
+        engine::Ref<ControlsMenuItem> item;
+        int child = 0;
+    };
+    struct Default {
+        std::string prefsKey;
+        CustomInput input;
+    };
+
+    void LoadSavedBindings();
+    void Build();
+    void AddRow(const SceneBinding& binding);
+    void Capture();
+    void Bind(ListedRow& row, engine::KeyCode key);
+    void RefreshRows();
+    std::string InputText(std::size_t row, const std::vector<const CustomInput*>& all,
+                          const std::vector<std::vector<std::size_t>>& conflicts) const;
+    std::vector<const CustomInput*> AllBindings() const;
+
+    std::vector<ListedRow> rows_;
+    std::vector<SceneBinding> held_;
+    std::vector<Default> defaults_;
+    int listening_ = -1;
+};
+
+}  // namespace Ostra::Fleetline

@@ -1,0 +1,35 @@
+#pragma once
+// A list longer than its panel, shown visibleCount children at a time: the children before the
+// window and after it are switched off, so the layout group above stacks only those in view.
+// moreAbove and moreBelow, when set, show while children are hidden on their side.
+//
+// The window never starts past the point where its last child is the list's last, and a list
+// that fits shows whole.
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace Ostra::Fleetline {
+
+class MenuScrollList : public engine::Component {
+public:
+    int visibleCount = 16;
+    engine::Ref<engine::GameObject> moreAbove;
+    engine::Ref<engine::GameObject> moreBelow;
+
+    int first() const { return first_; }
+    // Shows the window again, for children added since.
+    void Refresh();
+    void ScrollBy(int children);
+    // Moves the window as little as will bring that child into view.
+    void ScrollTo(int child);
+
+    void ScrollUp() { ScrollBy(-1); }
+    void ScrollDown() { ScrollBy(1); }
+
+private:
+    int LastFirst() const;
+
+    int first_ = 0;
+};
+
+}  // namespace Ostra::Fleetline

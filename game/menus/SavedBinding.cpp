@@ -1,0 +1,75 @@
+#include "game/menus/SavedBinding.h"
+
+#include "engine/core/Log.h"
+#include "engine/store/Prefs.h"
+#include "game/menus/PressedKey.h"
+
+namespace Ostra::Fleetline {
+namespace {
+
+constexpr std::string_view kKeyPrefix = "Key:";
+constexpr std::string_view kMousePrefix = "MouseButton:";
+constexpr std::string_view kPadPrefix = ";Pad:";
+
+std::optional<int> MouseButtonOf(std::string_view digits) {
+    if (digits.size() != 1 || digits[0] < '0' || digits[0] > '6') return std::nullopt;
+    return digits[0] - '0';
+}
+
+bool ReadPrimary(std::string_view text, CustomInput& into) {
+    if (text.starts_with(kKeyPrefix)) {
+        const auto key = engine::KeyCodeFromName(text.substr(kKeyPrefix.size()));
+        if (!key || *key == engine::KeyCode::None) return false;
+        into.inputType = InputType::Key;
+        into.key = *key;
+        return true;
+    }
+    if (!text.starts_with(kMousePrefix)) return false;
+    const auto button = MouseButtonOf(text.substr(kMousePrefix.size()));
+    if (!button) return false;
+    into.inputType = InputType::MouseButton;
+    into.mouseButton = *button;
+    return true;
+}
+
+}  // namespace
+
+std::string SavedBindingText(const CustomInput& input) {
+    std::string text = input.inputType == InputType::MouseButton
+                           ? std::string(kMousePrefix) + std::to_string(input.mouseButton)
+                           : std::string(kKeyPrefix) + std::string(engine::KeyCodeName(input.key));
+    if (input.gamepadButton != engine::KeyCode::None)
+        text += std::string(kPadPrefix) + std::string(engine::KeyCodeName(input.gamepadButton));
+    return text;
+}
+
+std::optional<CustomInput> ReadSavedBinding(const CustomInput& input, std::string_view text) {
+    if (input.inputType == InputType::Axis) return std::nullopt;
+    CustomInput read = input;
+    read.gamepadButton = engine::KeyCode::None;
+    const std::size_t pad = text.find(kPadPrefix);
+    if (pad != std::string_view::npos) {
+        const auto button = engine::KeyCodeFromName(text.substr(pad + kPadPrefix.size()));
+        if (!button || !IsPadButton(*button)) return std::nullopt;
+        read.gamepadButton = *button;
+    }
+    if (!ReadPrimary(text.substr(0, pad), read)) return std::nullopt;
+    return read;
+}
+
+void LoadSavedBinding(const std::string& prefsKey, CustomInput& input) {
+    if (!engine::Prefs::HasKey(prefsKey)) return;
+    const std::string text = engine::Prefs::GetString(prefsKey);
+    if (auto read = ReadSavedBinding(input, text)) {
+        input = *read;
+        return;
+    }
+    engine::Log::Warning("Saved binding " + prefsKey + " is unreadable (\"" + text + "\"): keeping " +
+                         input.GetInputAsString());
+}
+
+void SaveBinding(const std::string& prefsKey, const CustomInput& input) {
+    engine::Prefs::SetString(prefsKey, SavedBindingText(input));
+}
+
+}  // namespace Ostra::Fleetline

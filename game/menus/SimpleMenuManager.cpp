@@ -1,0 +1,93 @@
+#include "game/menus/SimpleMenuManager.h"
+
+#include <string>
+
+#include "engine/core/ComponentType.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "game/core/GameAgentManager.h"
+#include "game/core/GameStateManager.h"
+
+namespace Ostra::Fleetline {
+
+void SimpleMenuManager::Awake() {
+    entryState_ = exitGameState;
+    Subscribe();
+    if (deactivateMenuOnAwake) DeactivateMenu();
+}
+
+// The manager may wake after this menu, so the scene start tries once more.
+void SimpleMenuManager::Start() {
+    Subscribe();
+    if (auto* agents = GameAgentManager::Instance())
+        agents->onFocusedVehicleChanged.AddListener(this, &SimpleMenuManager::SetVehicle);
+}
+
+void SimpleMenuManager::OnDestroy() {
+    if (states_) states_->onEnteredGameState.RemoveListener(this, &SimpleMenuManager::OnEnteredGameState);
+}
+
+void SimpleMenuManager::Subscribe() {
+    if (states_) return;
+    states_ = GameStateManager::Instance();
+    if (states_) states_->onEnteredGameState.AddListener(this, &SimpleMenuManager::OnEnteredGameState);
+}
+
+void SimpleMenuManager::SetVehicle(Vehicle*) {}
+
+void SimpleMenuManager::OnEnteredGameState(GameState state) {
+    StopRoutine(pendingShow_);
+    pendingShow_ = 0;
+    if (state == activationGameState) {
+        pendingShow_ = StartRoutine(WaitForActivation(pauseBeforeActivation));
+        return;
+    }
+    entryState_ = state;
+    DeactivateMenu();
+}
+
+engine::Routine SimpleMenuManager::WaitForActivation(float waitTime) {
+    if (waitTime > 0) co_await engine::WaitRealtime(waitTime);
+    if (states_ && states_->CurrentGameState() == activationGameState) ActivateMenu();
+}
+
+void SimpleMenuManager::OpenMenu() {
+    engine::Log::Info("OpenMenu");
+    const bool canOpen = CanOpenMenu();
+    engine::Log::Info(std::string("CanOpenMenu= ") + (canOpen ? "True" : "False"));
+    if (canOpen && states_) states_->EnterGameState(activationGameState);
+}
+
+void SimpleMenuManager::ActivateMenu() {
+    ShowUI(true);
+    menuActivated = true;
+}
+
+void SimpleMenuManager::DeactivateMenu() {
+    ShowUI(false);
+    menuActivated = false;
+}
+
+void SimpleMenuManager::ExitMenu() {
+    if (states_) states_->EnterGameState(exitToEntryState ? entryState_ : exitGameState);
+}
+
+void SimpleMenuManager::ShowUI(bool visible) {
+    for (auto& object : UIObjects)
+        if (object) object->SetActive(visible);
+}
+
+}  // namespace Ostra::Fleetline
+
+using Ostra::Fleetline::SimpleMenuManager;
+
+ENGINE_COMPONENT(SimpleMenuManager, engine::Component) {
+    t.Field("activationGameState", &SimpleMenuManager::activationGameState);
+    t.Field("exitGameState", &SimpleMenuManager::exitGameState);
+    t.Field("deactivateMenuOnAwake", &SimpleMenuManager::deactivateMenuOnAwake);
+    t.Field("UIObjects", &SimpleMenuManager::UIObjects);
+    t.Field("pauseBeforeActivation", &SimpleMenuManager::pauseBeforeActivation);
+    t.Field("exitToEntryState", &SimpleMenuManager::exitToEntryState);
+    t.Method("OpenMenu", &SimpleMenuManager::OpenMenu);
+    t.Method("ExitMenu", &SimpleMenuManager::ExitMenu);
+}

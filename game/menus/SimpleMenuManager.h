@@ -1,0 +1,66 @@
+#pragma once
+// The base of the in-mission menus (controls, pause, win, game over, ...). A menu is tied to one
+// game state: OpenMenu asks the scene's game-state manager for activationGameState (the manager
+// may refuse or delay it), the menu shows its UIObjects once that state has been entered, and
+// hides them when any other state is entered. ExitMenu asks for exitGameState, or, with
+// exitToEntryState, for the state the menu was opened from.
+//
+//   entering activationGameState  show after pauseBeforeActivation seconds of REAL time, and only
+//                                 if the state is still current then; real time, because most
+//                                 menu states freeze game time and a scaled wait would never end
+//   entering any other state      hide at once (a pending show then finds the state changed)
+//   no game-state manager         the menu never shows; OpenMenu and ExitMenu do nothing
+//
+// OpenMenu logs "OpenMenu" and "CanOpenMenu= True" (or False) whatever comes of the request.
+// Menus that show the focused vehicle's data override SetVehicle, which the scene's agent manager
+// calls whenever the focused vehicle changes.
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "game/core/GameState.h"
+#include "game/core/Vehicle.h"
+
+namespace Ostra::Fleetline {
+
+class GameStateManager;
+
+class SimpleMenuManager : public engine::Component {
+public:
+    GameState activationGameState = GameState::Gameplay;
+    GameState exitGameState = GameState::Gameplay;
+    bool deactivateMenuOnAwake = true;
+    // Shown and hidden together.
+    std::vector<engine::Ref<engine::GameObject>> UIObjects;
+    // Seconds between entering the state and showing the menu.
+    float pauseBeforeActivation = 0;
+    bool exitToEntryState = false;
+    bool menuActivated = false;
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    virtual void SetVehicle(Vehicle* vehicle);
+    virtual void OnEnteredGameState(GameState state);
+    virtual bool CanOpenMenu() { return true; }
+    virtual void OpenMenu();
+    virtual void ActivateMenu();
+    virtual void DeactivateMenu();
+    virtual void ExitMenu();
+
+protected:
+    // The delayed show; it ends at once for no delay.
+    virtual engine::Routine WaitForActivation(float waitTime);
+
+private:
+    void Subscribe();
+    void ShowUI(bool visible);
+
+    engine::Ref<GameStateManager> states_;
+    engine::RoutineId pendingShow_ = 0;
+    GameState entryState_ = GameState::Gameplay;
+};
+
+}  // namespace Ostra::Fleetline
