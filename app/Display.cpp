@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "engine/app/WindowPause.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -48,6 +49,7 @@ static bool OpenWindow(const Options& options) {
     engine::Application::SetHeadless(false);
     // Input reads the events the window pumps, in the same frame.
     engine::Window::AddEventHandler(engine::Input::ProcessEvent);
+    engine::Window::AddEventHandler(engine::WindowPause::Handle);
     engine::Input::Install();
     engine::UI::Install();
     // Screenshots step a fixed frame time, so the same command gives the same picture.

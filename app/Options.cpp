@@ -64,7 +64,8 @@ void DescribeOptions(CLI::App& cli, Options& options) {
     cli.add_option("--frames", options.frames, "Frames to run, then exit")
         ->check(WholeNumber(1, kMostFrames, "1 or more"));
     cli.add_option("--scene", options.scene,
-                   "Run this scene from the content folder's scenes/ (default: Game, the mission)")
+                   "Run this scene from the content folder's scenes/ (default: the first of scenes/build.json, "
+                   "the consent screen)")
         ->check(kNotEmpty);
     cli.add_option("--content", options.content, "Content folder laid out like data/ (default: the game's own)")
         ->check(kNotEmpty)

@@ -22,8 +22,10 @@
 
 namespace {
 
-// Play begins in the mission scene until there is a menu to begin from.
-constexpr const char* kFirstScene = "Game";
+// A player's game begins where the build list does (the consent screen); a tester names the scene.
+bool LoadFirstScene(const Options& options) {
+    return options.scene.empty() ? engine::SceneManager::LoadScene(0) : engine::SceneManager::LoadScene(options.scene);
+}
 
 // Without a save the game still plays, on a store in memory; the store says why.
 void OpenStore(const Options& options) {
@@ -83,7 +85,7 @@ int RunSession(const Options& options) {
     if (options.level) GameModel::SetLevel(*options.level);
     OpenDisplay(options);
 
-    if (!engine::SceneManager::LoadScene(options.scene.empty() ? kFirstScene : options.scene)) {
+    if (!LoadFirstScene(options)) {
         // Never run on half-loaded data: the error above names what is broken.
         CloseDisplay();
         engine::Prefs::Close();

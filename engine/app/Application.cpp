@@ -1,5 +1,6 @@
 #include "engine/app/Application.h"
 
+#include "engine/core/Reset.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 
@@ -9,6 +10,8 @@ namespace {
 struct AppState {
     bool quit = false;
     bool headless = true;
+    bool paused = false;
+    Event<bool> pauseChanged;
     std::function<double()> frameDriver;
 };
 
@@ -38,8 +41,30 @@ void Application::Quit() { State().quit = true; }
 bool Application::quitRequested() { return State().quit; }
 bool Application::isHeadless() { return State().headless; }
 void Application::SetHeadless(bool headless) { State().headless = headless; }
+bool Application::isPaused() { return State().paused; }
+
+void Application::SetPaused(bool paused) {
+    auto& s = State();
+    if (s.paused == paused) return;
+    s.paused = paused;
+    s.pauseChanged.Invoke(paused);
+}
+
+Event<bool>& Application::pauseChanged() { return State().pauseChanged; }
+
 void Application::SetFrameDriver(std::function<double()> waitForNextFrame) {
     State().frameDriver = std::move(waitForNextFrame);
 }
+
+namespace {
+
+void ResetPause() {
+    State().paused = false;
+    State().pauseChanged.RemoveAllListeners();
+}
+
+}  // namespace
+
+ENGINE_RESET_HOOK(ResetStage::Systems, &ResetPause);
 
 }  // namespace engine

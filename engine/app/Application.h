@@ -3,6 +3,8 @@
 // tools), in step with the display when a window is open.
 #include <functional>
 
+#include "engine/core/Event.h"
+
 namespace engine {
 
 struct RunOptions {
@@ -20,6 +22,12 @@ public:
     static bool isHeadless();
     static void SetHeadless(bool headless);
     static const char* identifier() { return "com.ostra.fleetline"; }
+
+    // Paused while the player is away: the window minimised or out of focus (WindowPause.h). Only
+    // a change raises pauseChanged, with the new state; frames keep running either way.
+    static bool isPaused();
+    static void SetPaused(bool paused);
+    static Event<bool>& pauseChanged();
 
     // A windowed front end drives frames itself; headless runs use a fixed frame time.
     static void SetFrameDriver(std::function<double()> waitForNextFrame);

@@ -90,6 +90,7 @@ using Ostra::Fleetline::RumbleManager;
 ENGINE_COMPONENT(RumbleManager, engine::Component) {
     t.Method("AddSingleFrameRumble", &RumbleManager::AddSingleFrameRumble);
     t.Method("Shake", &RumbleManager::Shake);
+    t.Method("SetPlayerVehicle", &RumbleManager::SetPlayerVehicle);
     t.Field("player", &RumbleManager::player);
     t.Field("maxEffectDistance", &RumbleManager::maxEffectDistance);
     t.Field("rumbleDistanceFalloff", &RumbleManager::rumbleDistanceFalloff);

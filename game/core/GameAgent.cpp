@@ -73,6 +73,7 @@ int GameAgent::StartInputs(Fleetline::Vehicle& newVehicle) {
 using Ostra::Fleetline::GameAgent;
 
 ENGINE_COMPONENT(GameAgent, engine::Component) {
+    t.Method("EnterVehicle", &GameAgent::EnterVehicle);
     t.Method("Kill", &GameAgent::Kill);
     t.Method("Revive", &GameAgent::Revive);
     t.Field("label", &GameAgent::label);

@@ -97,6 +97,8 @@ void MissionController::Start() {
     // Until the first waypoint is placed the marker stands wherever the scene left it, at the
     // camera as often as not, where it would fill the screen.
     if (_wayPoint) _wayPoint->SetActive(false);
+    // Whatever listens for play beginning (the music) hears it with every mission.
+    GameModel::OnStart.Invoke();
     if (!HasSpawnCentre()) return;
     Invoke("LateStart", kFirstWaypointDelay);
 }
@@ -138,6 +140,7 @@ void MissionController::FinishCurrentWaypoint() {
     }
     if (_finished) return;
     _finished = true;
+    GameModel::OnPlayerWin.Invoke();
     const std::string text = ChatRegistry::GetMissionComplete();
     ShowCommanderMessage(text, Random::Range(1, 3));
     Invoke("FinalFinish", kWinMenuDelay);

@@ -1,10 +1,11 @@
 #pragma once
 // Runs one generated mission in the mission scene. When the scene starts it draws a fresh mission
-// for the saved level; 0.2 s later the first waypoint begins. Each waypoint is placed far from the
-// player, gets its forces and is announced by the commander; every 3 s the controller checks the
-// waypoint's objective and, once it is met, moves straight on to the next one. After the last one
-// the commander congratulates, and 6 s later the saved level goes up by one and the win menu
-// opens; half a second after that an interstitial ad is offered.
+// for the saved level and raises GameModel::OnStart; 0.2 s later the first waypoint begins. Each
+// waypoint is placed far from the player, gets its forces and is announced by the commander; every
+// 3 s the controller checks the waypoint's objective and, once it is met, moves straight on to the
+// next one. After the last one GameModel::OnPlayerWin is raised and the commander congratulates,
+// and 6 s later the saved level goes up by one and the win menu opens; half a second after that an
+// interstitial ad is offered.
 //
 // Timed steps are the component's own methods, called by name. A listed ship, battleship or asset
 // counts as alive while it is active: destroyed forces are deactivated, never removed; one that is

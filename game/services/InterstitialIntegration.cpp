@@ -1,5 +1,6 @@
 #include "game/services/InterstitialIntegration.h"
 
+#include "engine/app/Application.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -10,7 +11,9 @@
 #include "game/services/PrivacyPolicy.h"
 #include "game/services/ServiceSettings.h"
 
-ENGINE_COMPONENT(InterstitialIntegration, engine::Component) {}
+ENGINE_COMPONENT(InterstitialIntegration, engine::Component) {
+    t.Method("OnApplicationPause", &InterstitialIntegration::OnApplicationPause);
+}
 
 bool InterstitialIntegration::AllowShowInterstitial = false;
 bool InterstitialIntegration::ShowingInterstitial = false;
@@ -28,6 +31,16 @@ constexpr int kRequestsPerAd = 2;
 const char* YesNo(bool value) { return value ? "True" : "False"; }
 
 }  // namespace
+
+void InterstitialIntegration::OnEnable() {
+    engine::Application::pauseChanged().AddListener(this, &InterstitialIntegration::OnApplicationPause);
+}
+
+void InterstitialIntegration::OnDisable() {
+    engine::Application::pauseChanged().RemoveListener(this, &InterstitialIntegration::OnApplicationPause);
+}
+
+void InterstitialIntegration::OnApplicationPause(bool paused) { AdMediation::Service().OnApplicationPause(paused); }
 
 void InterstitialIntegration::Reset() {
     AllowShowInterstitial = false;

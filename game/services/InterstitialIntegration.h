@@ -9,7 +9,8 @@
 //
 // The service starts only once the player has accepted the start policy, and then with the consent
 // the privacy gate holds (tracking allowed only while the opt-out is off), never a blanket yes.
-// All state belongs to the process, as the ad service does; a new process starts over.
+// The service hears of the app pausing and resuming (the window minimised or out of focus) while
+// a component is on. All state belongs to the process, as the ad service does; a new process starts over.
 #include <string>
 
 #include "engine/core/Component.h"
@@ -38,6 +39,10 @@ public:
     static void Reset();
 
     void Start() override;
+    // The ad service follows the app's pause while this component is on.
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnApplicationPause(bool paused);
 
 private:
     static void InitService();

@@ -92,7 +92,7 @@ fi
 truncated="$work/truncated"
 cp -r "$(dirname "$0")/../../data" "$truncated"
 head -c 100 "$shipped/SpaceObjects/SpacefighterEnemy4.json" >"$truncated/SpaceObjects/SpacefighterEnemy4.json"
-check truncated-enemy 1 "$game" --headless --content "$truncated" --seconds 20 --save-dir "$work/truncated-save"
+check truncated-enemy 1 "$game" --headless --content "$truncated" --scene Game --seconds 20 --save-dir "$work/truncated-save"
 expect_output truncated-enemy 'Cannot load scenes/Game.json: object "MissionController", field "MissionController spawns": template "SpaceObjects/SpacefighterEnemy4" cannot be loaded'
 expect_one_error truncated-enemy
 if grep -q "Waypoint 0\|Mission won" "$work/out"; then
@@ -163,11 +163,13 @@ for stop in INT:130 TERM:143; do
     expect_output "SIG$signal" "Stopped after"
 done
 
-# With no scene named, play begins in the mission.
+# With no scene named, play begins where a player's does: at the consent screen, which waits.
 check first-scene 0 "$game" --headless --seconds 5 --save-dir "$work/first"
-expect_output first-scene "Scene Game"
-expect_output first-scene "Mission for level 1: 1 waypoints"
-expect_output first-scene "Waypoint 0: name="
+expect_output first-scene "Scene Privacy"
+if grep -q "Mission for level" "$work/out"; then
+    echo "FAIL first-scene: a mission began before consent"
+    failures=$((failures + 1))
+fi
 
 # A windowed run (drawn off screen without a display) takes its screenshot after the default frame
 # count, and under the sanitizers it ends clean: nothing leaks that the suppressions do not name.

@@ -37,7 +37,7 @@ protected:
         EXPECT_TRUE(engine::SceneManager::LoadScene("Game"));
         world.Frames(1);
         engine::Scene* scene = engine::SceneManager::ActiveScene();
-        ship = scene ? scene->Find("PlayerShip") : nullptr;
+        ship = scene ? scene->Find("PlayerVehicle") : nullptr;
         agent = scene ? scene->Find("PlayerAgent") : nullptr;
     }
     ~MissionFlightTest() override { engine::SceneManager::Reset(); }
@@ -72,7 +72,7 @@ TEST_F(MissionFlightTest, ThePlayersAgentBoardsItsFighterAndTheFlightControlsTak
     ASSERT_NE(input, nullptr);
     EXPECT_TRUE(input->InputActive());
     EXPECT_EQ(input->spaceVehicleEngines.get(), ship->GetComponent<Ostra::Fleetline::Engines>());
-    EXPECT_FALSE(world.Logged("No compatible input scripts found for the PlayerShip vehicle in the PlayerAgent Game "
+    EXPECT_FALSE(world.Logged("No compatible input scripts found for the PlayerVehicle vehicle in the PlayerAgent Game "
                               "Agent's hierarchy. Please add one or more to control vehicle functionality."));
 }
 

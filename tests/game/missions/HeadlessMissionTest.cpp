@@ -26,7 +26,8 @@ TEST_F(HeadlessMissionTest, DestroyingEveryEnemyOfEachWaypointWinsTheMissionAndR
         SCOPED_TRACE("round " + std::to_string(round) + ", level " + std::to_string(level));
         GameModel::SetLevel(level);
         ASSERT_TRUE(engine::SceneManager::LoadScene("Game"));
-        world.Frames(1);
+        // The first frame spawns the player's ship; its tracker starts with the second.
+        world.Frames(2);
         MissionController* mission = MissionController::Instance();
         ASSERT_NE(mission, nullptr);
         ASSERT_NE(PlayerTracker::Instance(), nullptr);

@@ -1,10 +1,14 @@
-// The music fades to 0.1 on a win and back to 0.5 on a start, at 0.5 volume units a second.
+// The music fades to 0.1 on a win and back to 0.5 on a start, at 0.5 volume units a second; the
+// mission scene raises both.
 #include "game/scenery/GameMusic.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/data/SceneManager.h"
 #include "game/core/GameModel.h"
+#include "game/missions/MissionController.h"
+#include "tests/game/missions/WinByDamage.h"
 #include "tests/support/World.h"
 
 namespace {
@@ -59,6 +63,23 @@ TEST(GameMusic, ADisabledPlayerNoLongerListens) {
     w.music->SetEnabled(true);
     GameModel::OnPlayerWin.Invoke();
     EXPECT_EQ(w.music->_targetVolume, 0.1f);
+}
+
+TEST(GameMusic, TheMissionSceneRaisesTheStartAsItBeginsAndTheWinBeforeTheWinMenu) {
+    World world;
+    int starts = 0;
+    GameModel::OnStart.AddListener([&starts] { ++starts; });
+    ASSERT_TRUE(engine::SceneManager::LoadScene("Game"));
+    world.Frames(1);
+    EXPECT_EQ(starts, 1);
+    auto* source = engine::SceneManager::ActiveScene()->Find("Music")->GetComponent<engine::AudioSource>();
+    EXPECT_EQ(source->volume, 0.5f);
+    MissionController* mission = MissionController::Instance();
+    ASSERT_NE(mission, nullptr);
+    ASSERT_TRUE(WinByDamage(world, *mission, 300));
+    EXPECT_EQ(source->volume, 0.1f) << "faded out in the 6 s between the win and the win menu";
+    EXPECT_EQ(starts, 1);
+    engine::SceneManager::Reset();
 }
 
 }  // namespace

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/data/SceneManager.h"
 #include "engine/store/Prefs.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UI.h"
 #include "game/services/LocalDate.h"
 #include "tests/game/services/ServicesWorld.h"
 
@@ -77,6 +80,32 @@ TEST(AskForReviewUI, TheRateButtonOpensTheGamesStorePageAndCloses) {
     EXPECT_FALSE(window->activeSelf());
     ASSERT_EQ(opened.urls.size(), 1u);
     EXPECT_EQ(opened.urls[0], "https://play.google.com/store/apps/details?id=" + std::string(engine::Platform::identifier()));
+}
+
+// The main menu carries the prompt: a player who comes back for the third time is asked there.
+TEST(AskForReviewUI, TheMainMenuAsksOnTheThirdLaunchAndItsButtonsCloseTheWindow) {
+    World world;
+    OpenedPages opened;
+    PrivacyPolicy::SetAgreedStartPolicy(1);
+    AskForReviewUI::SetLaunchCounter(1);
+    LocalDate::Pin(CalendarDate{2026, 3, 5});
+    for (const char* button : {"Later", "Rate"}) {
+        SCOPED_TRACE(button);
+        AskForReviewUI::SetDayShownReview(0);
+        ASSERT_TRUE(engine::SceneManager::LoadScene("MainMenu"));
+        world.Frames(1);
+        engine::Transform* prompt = engine::SceneManager::ActiveScene()->Find("ReviewPrompt")->transform();
+        engine::GameObject* window = prompt->Find("Window")->gameObject();
+        EXPECT_FALSE(window->activeSelf());
+        world.Advance(0.62);
+        ASSERT_TRUE(window->activeSelf()) << "opened by itself on the third launch";
+        auto* press = window->transform()->Find(button)->gameObject()->GetComponent<engine::Button>();
+        ASSERT_TRUE(engine::UI::Click(*press));
+        EXPECT_FALSE(window->activeSelf());
+        engine::SceneManager::Reset();
+    }
+    EXPECT_EQ(AskForReviewUI::LaunchCounter(), 2) << "one launch, however many menus";
+    EXPECT_EQ(opened.urls.size(), 1u) << "only the rate button opens the store";
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
+#include "engine/app/Application.h"
 #include "engine/core/Random.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UI.h"
@@ -28,9 +30,10 @@ public:
     void LoadInterstitial() override { ++loads; }
     bool IsInterstitialReady() const override { return ready; }
     void ShowInterstitial() override { ++shows; }
-    void OnApplicationPause(bool) override {}
+    void OnApplicationPause(bool paused) override { pauses.push_back(paused); }
 
     bool ready = true;
+    std::vector<bool> pauses;
     int inits = 0, loads = 0, shows = 0;
 };
 
@@ -157,6 +160,17 @@ TEST(InterstitialIntegration, TheHouseAdShowsOverTheGameUntilThePlayerClosesIt) 
     world.Frames(1);
     EXPECT_EQ(HouseAdScreen::Instance(), nullptr);
     EXPECT_FALSE(house.IsInterstitialReady()) << "shown once; the next needs a load";
+}
+
+TEST(InterstitialIntegration, TheServiceFollowsTheAppsPauseWhileTheComponentIsOn) {
+    AdWorld w;
+    w.StartComponent();
+    engine::Application::SetPaused(true);
+    engine::Application::SetPaused(false);
+    EXPECT_EQ(w.ads->pauses, (std::vector<bool>{true, false}));
+    w.world.scene().FindAll("Ads").front()->SetActive(false);
+    engine::Application::SetPaused(true);
+    EXPECT_EQ(w.ads->pauses.size(), 2u) << "an object switched off hears nothing";
 }
 
 }  // namespace
