@@ -38,14 +38,22 @@ void ControlsMenuController::Start() {
 
 void ControlsMenuController::LoadSavedBindings() {
     for (const SceneBinding& binding : CollectSceneBindings(*scene(), false)) {
-        if (!binding.listed) continue;
+        if (!binding.listed || Loaded(binding)) continue;
+        loaded_.push_back(binding);
         const bool known = std::ranges::any_of(defaults_, [&](const Default& d) { return d.prefsKey == binding.prefsKey; });
         if (!known) defaults_.push_back({binding.prefsKey, *binding.input});
         LoadSavedBinding(binding.prefsKey, *binding.input);
     }
 }
 
+bool ControlsMenuController::Loaded(const SceneBinding& binding) const {
+    return std::ranges::any_of(loaded_, [&](const SceneBinding& done) {
+        return done.owner && done.owner.get() == binding.owner.get() && done.input == binding.input;
+    });
+}
+
 void ControlsMenuController::Build() {
+    LoadSavedBindings();
     std::vector<SceneBinding> listed;
     for (SceneBinding& binding : CollectSceneBindings(*scene(), true))
         (binding.listed ? listed : held_).push_back(std::move(binding));
@@ -89,8 +97,14 @@ void ControlsMenuController::Update() {
         ExitMenu();
         return;
     }
+    if (scrollList) Scroll(*scrollList);
+}
+
+void ControlsMenuController::Scroll(MenuScrollList& list) {
     const float wheel = engine::Input::mouseScrollDelta().y;
-    if (scrollList && wheel != 0) scrollList->ScrollBy(wheel > 0 ? -1 : 1);
+    if (wheel != 0) list.ScrollBy(wheel > 0 ? -1 : 1);
+    if (engine::Input::GetKeyDown(engine::KeyCode::PageUp)) list.PageUp();
+    if (engine::Input::GetKeyDown(engine::KeyCode::PageDown)) list.PageDown();
 }
 
 void ControlsMenuController::Rebind(int row) {

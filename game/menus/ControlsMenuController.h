@@ -13,8 +13,10 @@
 //                "(also <action>, ...)" in conflictColor; both rows do, and a clash with an unlisted
 //                binding (the trigger keys) shows on the listed row
 //   Escape       while nothing waits for input, leaves the menu
+//   scrolling    the wheel moves scrollList a row, PageUp and PageDown a page
 //   saved        on waking, before any input starts, every listed binding of the scene (active
-//                objects or not) takes its saved value; a bad saved value keeps the scene's one
+//                objects or not) takes its saved value, and at the start so do those of inputs
+//                made since; a bad saved value keeps the scene's one
 //
 // Rows are never rebuilt: inputs created later in the scene are neither listed nor loaded.
 #include <string>
@@ -66,10 +68,14 @@ private:
         CustomInput input;
     };
 
+    // Once per binding: on waking, and at the start for the inputs made in between.
     void LoadSavedBindings();
+    bool Loaded(const SceneBinding& binding) const;
     void Build();
     void AddRow(const SceneBinding& binding);
     void Capture();
+    // The wheel a row at a time, PageUp and PageDown a page.
+    void Scroll(MenuScrollList& list);
     void Bind(ListedRow& row, engine::KeyCode key);
     void RefreshRows();
     std::string InputText(std::size_t row, const std::vector<const CustomInput*>& all,
@@ -79,6 +85,7 @@ private:
     std::vector<ListedRow> rows_;
     std::vector<SceneBinding> held_;
     std::vector<Default> defaults_;
+    std::vector<SceneBinding> loaded_;
     int listening_ = -1;
 };
 

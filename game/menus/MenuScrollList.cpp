@@ -24,6 +24,12 @@ void MenuScrollList::ScrollBy(int children) {
     Refresh();
 }
 
+int MenuScrollList::Page() const { return std::max(visibleCount - 1, 1); }
+
+void MenuScrollList::PageUp() { ScrollBy(-Page()); }
+
+void MenuScrollList::PageDown() { ScrollBy(Page()); }
+
 void MenuScrollList::ScrollTo(int child) {
     const int shown = std::max(visibleCount, 1);
     if (child < first_) first_ = child;
@@ -39,6 +45,6 @@ ENGINE_COMPONENT(MenuScrollList, engine::Component) {
     t.Field("visibleCount", &MenuScrollList::visibleCount);
     t.Field("moreAbove", &MenuScrollList::moreAbove);
     t.Field("moreBelow", &MenuScrollList::moreBelow);
-    t.Method("ScrollUp", &MenuScrollList::ScrollUp);
-    t.Method("ScrollDown", &MenuScrollList::ScrollDown);
+    t.Method("PageUp", &MenuScrollList::PageUp);
+    t.Method("PageDown", &MenuScrollList::PageDown);
 }

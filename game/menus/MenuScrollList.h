@@ -23,11 +23,13 @@ public:
     // Moves the window as little as will bring that child into view.
     void ScrollTo(int child);
 
-    void ScrollUp() { ScrollBy(-1); }
-    void ScrollDown() { ScrollBy(1); }
+    // A window less one child, so the child at the edge stays in view.
+    void PageUp();
+    void PageDown();
 
 private:
     int LastFirst() const;
+    int Page() const;
 
     int first_ = 0;
 };

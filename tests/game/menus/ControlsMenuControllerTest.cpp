@@ -236,6 +236,15 @@ INSTANTIATE_TEST_SUITE_P(
                       SavedCase{"Axis:Vertical", KeyCode::Tab, -1, KeyCode::JoystickButton0, true},
                       SavedCase{"Tab", KeyCode::Tab, -1, KeyCode::JoystickButton0, true}));
 
+TEST_F(ControlsMenuTest, AnInputMadeAfterTheMenuWokeButBeforeTheStartTakesItsSavedBindingToo) {
+    Prefs::SetString("BINDING_PlayerSpaceVehicleFlightControls.boostInput", "Key:B");
+    MakeMenu();
+    AddPlayerInputs();
+    world.Frames(1);
+    EXPECT_EQ(flight->boostInput.key, KeyCode::B);
+    EXPECT_EQ(InputShown("Boost"), "B");
+}
+
 TEST_F(ControlsMenuTest, ASavedValueNeverTurnsAnAxisIntoAKey) {
     Prefs::SetString("BINDING_PlayerSpaceVehicleFlightControls.pitchAxisInput", "Key:P");
     AddPlayerInputs();

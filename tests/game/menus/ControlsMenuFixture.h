@@ -30,6 +30,10 @@ class ControlsMenuFixture : public ::testing::Test {
 protected:
     // Adds the menu and the game states after whatever the test made; the scene then starts.
     void StartMenu() {
+        MakeMenu();
+        world.Frames(1);
+    }
+    void MakeMenu() {
         {
             engine::Scene::Batch batch(world.scene());
             auto* states = world.Create("GameStates")->AddComponent<GameStateManager>();
@@ -46,7 +50,6 @@ protected:
                 engine::Resources::Load<ControlsMenuGroupItem>("Menus/ControlsMenuGroupItem");
             menu->controlsMenuItemsParent = list->transform();
         }
-        world.Frames(1);
     }
 
     // The list as shown: "# group" for a heading, "action | input" for a row.

@@ -48,7 +48,11 @@ TEST_F(MenuScrollListTest, TheWindowScrollsWithinTheListAndFollowsTheChildAskedF
     EXPECT_EQ(Shown(), "0-4 v");
     list->ScrollBy(-3);
     EXPECT_EQ(Shown(), "0-4 v") << "never before the first";
-    list->ScrollDown();
+    list->ScrollBy(1);
+    EXPECT_EQ(Shown(), "1-5 ^v");
+    list->PageDown();
+    EXPECT_EQ(Shown(), "5-9 ^v") << "the last child of the page before stays in view";
+    list->PageUp();
     EXPECT_EQ(Shown(), "1-5 ^v");
     list->ScrollBy(100);
     EXPECT_EQ(Shown(), "15-19 ^") << "never past the last";
@@ -63,7 +67,7 @@ TEST_F(MenuScrollListTest, TheWindowScrollsWithinTheListAndFollowsTheChildAskedF
 TEST_F(MenuScrollListTest, AListThatFitsShowsWholeWithoutMarks) {
     Make(4, 5);
     EXPECT_EQ(Shown(), "0-3 ");
-    list->ScrollDown();
+    list->PageDown();
     EXPECT_EQ(Shown(), "0-3 ");
 }
 

@@ -2,6 +2,7 @@
 // rebound there is saved, and after a restart the fighter answers to the new key, not the old one.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -123,6 +124,28 @@ TEST_F(MissionControlsMenuTest, TheWinMenusControlsButtonOpensTheMenuAndBackRetu
     EXPECT_EQ(State(), GameState::GameWin);
     EXPECT_FALSE(Menu()->menuActivated);
     EXPECT_TRUE(winCanvas->activeSelf());
+}
+
+TEST_F(MissionControlsMenuTest, TheListLongerThanThePanelScrollsByWheelKeyAndTheMoreMarks) {
+    Launch();
+    Tap(KeyCode::F1);
+    auto* list = Menu()->scrollList.get();
+    ASSERT_NE(list, nullptr);
+    ASSERT_GT(list->transform()->childCount(), list->visibleCount) << "the mission's list is the long kind";
+    engine::GameObject* below = list->moreBelow.get();
+    EXPECT_TRUE(below->activeSelf());
+    EXPECT_FALSE(list->moreAbove->activeSelf());
+
+    engine::Input::InjectScroll({0, -1});
+    world->Frames(1);
+    EXPECT_EQ(list->first(), 1) << "the wheel pulled toward the player moves down a row";
+    Tap(KeyCode::PageDown);
+    EXPECT_EQ(list->first(), std::min(1 + list->visibleCount - 1, list->transform()->childCount() - list->visibleCount));
+    while (below->activeSelf()) ASSERT_TRUE(Click(below));
+    EXPECT_TRUE(list->transform()->GetChild(list->transform()->childCount() - 1)->gameObject()->activeSelf())
+        << "the last row is in view";
+    ASSERT_TRUE(Click(list->moreAbove.get()));
+    EXPECT_TRUE(below->activeSelf());
 }
 
 }  // namespace
