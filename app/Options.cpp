@@ -75,6 +75,11 @@ void DescribeOptions(CLI::App& cli, Options& options) {
     cli.add_option("--print-missions", options.printMissions,
                    "Print this many freshly generated missions for the level, one JSON object a line, and exit")
         ->check(WholeNumber(1, 100000, "from 1 to 100000"));
+    cli.add_flag("--autopilot", options.autopilot,
+                 "The AI flies the player's ship: it fights what its radar picks and flies to each waypoint");
+    cli.add_option("--missions", options.missions,
+                   "Play this many missions in a row from the saved level, printing each result and a summary, and exit")
+        ->check(WholeNumber(1, 100000, "from 1 to 100000"));
     cli.add_flag("--describe-types", options.describeTypes,
                  "Print every component type data can name, with its fields, their types and defaults, and exit");
 }

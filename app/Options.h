@@ -23,6 +23,8 @@ struct Options {
     bool describeTypes = false;
     std::optional<int> level;  // the saved level is set to this before anything runs
     int printMissions = 0;     // missions to print, then exit (0: play)
+    bool autopilot = false;    // the AI flies the player's ship
+    int missions = 0;          // missions to play in a row, then exit (0: play as usual)
     bool windowed = false;
     bool fullscreen = false;
     int width = 1280;

@@ -6,6 +6,7 @@
 
 #include "app/ContentFolder.h"
 #include "app/Display.h"
+#include "app/MissionSeries.h"
 #include "app/PinLoadedModules.h"
 #include "app/StopSignals.h"
 #include "engine/app/Application.h"
@@ -17,6 +18,7 @@
 #include "engine/data/SceneManager.h"
 #include "engine/data/TypeSchema.h"
 #include "engine/store/Prefs.h"
+#include "game/ai/Autopilot.h"
 #include "game/core/GameModel.h"
 #include "game/missions/MissionPrinter.h"
 
@@ -25,6 +27,16 @@ namespace {
 // A player's game begins where the build list does (the consent screen); a tester names the scene.
 bool LoadFirstScene(const Options& options) {
     return options.scene.empty() ? engine::SceneManager::LoadScene(0) : engine::SceneManager::LoadScene(options.scene);
+}
+
+// The mission scene, which --missions plays unless --scene names another.
+constexpr const char* kMissionScene = "Game";
+
+// Every scene with a player's agent gets the autopilot as it loads, before anything in it starts.
+void FlyEveryPlayer() {
+    engine::SceneManager::sceneLoaded().AddListener([](const std::string&) {
+        if (Autopilot::PlayerAgent()) Autopilot::FlyPlayer();
+    });
 }
 
 // Without a save the game still plays, on a store in memory; the store says why.
@@ -62,6 +74,12 @@ int PrintMissions(const Options& options) {
     return 0;
 }
 
+long long StartAndRunFrames(const Options& options, const engine::RunOptions& run) {
+    engine::Log::Info("Scene " + engine::SceneManager::ActiveSceneName());
+    engine::Log::Info("Level " + std::to_string(GameModel::Level()));
+    return RunFrames(options, run);
+}
+
 }  // namespace
 
 int RunSession(const Options& options) {
@@ -84,20 +102,20 @@ int RunSession(const Options& options) {
     OpenStore(options);
     if (options.level) GameModel::SetLevel(*options.level);
     OpenDisplay(options);
+    if (options.autopilot) FlyEveryPlayer();
 
-    if (!LoadFirstScene(options)) {
+    if (options.missions == 0 && !LoadFirstScene(options)) {
         // Never run on half-loaded data: the error above names what is broken.
         CloseDisplay();
         engine::Prefs::Close();
         return 1;
     }
-    engine::Log::Info("Scene " + engine::SceneManager::ActiveSceneName());
-    engine::Log::Info("Level " + std::to_string(GameModel::Level()));
-
     engine::RunOptions run;
     run.seconds = options.seconds;
     CatchStopSignals();
-    long long frames = RunFrames(options, run);
+    long long frames = options.missions > 0 ? PlayMissions(options.scene.empty() ? kMissionScene : options.scene,
+                                                           options.missions, run)
+                                            : StartAndRunFrames(options, run);
     PinLoadedModules();
     CloseDisplay();
     if (frames >= 0) PrintClosingLine(frames);

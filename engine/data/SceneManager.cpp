@@ -33,6 +33,7 @@ struct State {
     std::unique_ptr<Scene> active;
     std::optional<Pending> pending;
     Event<const std::string&> unloaded;
+    Event<const std::string&> loaded;
     Switcher switcher;
 };
 
@@ -57,8 +58,11 @@ void Switch() {
     s.active->SetBuildIndex(BuildList::IndexOf(next.name));
     Runtime::AddScene(s.active.get());
     Runtime::SetActiveScene(s.active.get());
-    Scene::Batch batch(*s.active);
-    CloneTrees(next.file.roots, *s.active);
+    {
+        Scene::Batch batch(*s.active);
+        CloneTrees(next.file.roots, *s.active);
+    }
+    s.loaded.Invoke(next.name);
 }
 
 void Switcher::EndFrame() { Switch(); }
@@ -124,11 +128,14 @@ std::string SceneManager::ActiveSceneName() {
 
 Event<const std::string&>& SceneManager::sceneUnloaded() { return TheState().unloaded; }
 
+Event<const std::string&>& SceneManager::sceneLoaded() { return TheState().loaded; }
+
 void SceneManager::Reset() {
     auto& s = TheState();
     s.pending.reset();
     s.active.reset();
     s.unloaded.RemoveAllListeners();
+    s.loaded.RemoveAllListeners();
     Runtime::RemoveSubsystem(&s.switcher);
 }
 

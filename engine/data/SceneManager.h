@@ -2,7 +2,7 @@
 // Loads scenes by name or build index. A scene file is read and checked at once, with every template
 // its objects can spawn (SpawnedTemplates.h), so a broken one fails the call and leaves the running scene alone; the switch itself waits for the end of the
 // frame, when the previous scene is destroyed (OnDisable, OnDestroy), sceneUnloaded is raised, and
-// the new scene's objects wake. With no scene running the switch is immediate. Static state is
+// the new scene's objects wake, then sceneLoaded is raised. With no scene running the switch is immediate. Static state is
 // untouched by a switch.
 #include <string>
 #include <string_view>
@@ -26,8 +26,10 @@ public:
 
     // Raised with the name of a scene once it has been destroyed.
     static Event<const std::string&>& sceneUnloaded();
+    // Raised with the name of a scene once its objects have woken, before any of them starts.
+    static Event<const std::string&>& sceneLoaded();
 
-    // Drops the loaded scene, any pending switch and the unload listeners, now (tests).
+    // Drops the loaded scene, any pending switch and the load and unload listeners, now (tests).
     static void Reset();
 };
 

@@ -7,7 +7,9 @@
 
 namespace Ostra::Fleetline {
 
-void GameAgent::Awake() {
+void GameAgent::Awake() { CollectVehicleInputs(); }
+
+void GameAgent::CollectVehicleInputs() {
     vehicleInputs_.clear();
     for (VehicleInput* input : gameObject()->GetComponentsInChildren<VehicleInput>(true))
         vehicleInputs_.emplace_back(input);

@@ -32,6 +32,9 @@ public:
     bool IsDead() const { return isDead_; }
     // Every input script in the agent's hierarchy, inactive ones included.
     const std::vector<engine::Ref<VehicleInput>>& VehicleInputs() const { return vehicleInputs_; }
+    // Gathers the input scripts again, for an input put under the agent after it woke; the vehicle
+    // the agent is in reaches a new input only when the agent next boards.
+    void CollectVehicleInputs();
 
     void SetStartingvehicle(Fleetline::Vehicle* vehicle) { startingVehicle = vehicle; }
 

@@ -1,0 +1,115 @@
+#include "app/MissionSeries.h"
+
+#include <cstdio>
+#include <string>
+
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/data/SceneManager.h"
+#include "game/core/GameAgent.h"
+#include "game/core/GameAgentManager.h"
+#include "game/core/GameModel.h"
+#include "game/core/Vehicle.h"
+#include "game/missions/MissionController.h"
+#include "game/missions/MissionObjectiveNames.h"
+
+namespace {
+
+enum class Outcome { Playing, Won, Lost };
+
+// Watches the mission in play at the end of every frame and, when it is over, loads the next.
+class MissionSeries : public engine::Subsystem {
+public:
+    MissionSeries(std::string scene, int count) : scene_(std::move(scene)), count_(count) {}
+
+    void OnSceneLoaded(const std::string&) {
+        inMission_ = true;
+        start_ = engine::Time::timeAsDouble();
+        level_ = GameModel::Level();
+        waypointsReported_ = 0;
+    }
+
+    void EndFrame() override {
+        if (!inMission_) return;
+        const MissionController* mission = MissionController::Instance();
+        if (mission) ReportWaypoints(*mission);
+        const Outcome outcome = Judge(mission);
+        if (outcome == Outcome::Playing) return;
+        Finish(outcome == Outcome::Won);
+    }
+
+    void PrintSummary() const {
+        const int played = won_ + lost_;
+        std::printf("Missions played: %d, won %d, lost %d, mean %.1f s per mission\n", played, won_, lost_,
+                    played > 0 ? seconds_ / played : 0.0);
+        std::fflush(stdout);
+    }
+
+private:
+    double Elapsed() const { return engine::Time::timeAsDouble() - start_; }
+
+    Outcome Judge(const MissionController* mission) const {
+        if (mission && mission->_wavesOver) return Outcome::Won;
+        if (PlayerDied() || Elapsed() >= kMissionTimeLimit) return Outcome::Lost;
+        return Outcome::Playing;
+    }
+
+    static bool PlayerDied() {
+        const auto* agents = Ostra::Fleetline::GameAgentManager::Instance();
+        const Ostra::Fleetline::GameAgent* player = agents ? agents->FocusedGameAgent() : nullptr;
+        return player && player->IsDead();
+    }
+
+    // A waypoint is finished once the mission has moved past it, the last one once the win began.
+    void ReportWaypoints(const MissionController& mission) {
+        const int finished = mission._finished ? mission.Registry().WaypointsCount : mission.CurrentWaypoint;
+        for (; waypointsReported_ < finished; ++waypointsReported_) {
+            const auto& waypoints = mission.Registry().Waypoints;
+            const auto& waypoint = waypoints[static_cast<size_t>(waypointsReported_)];
+            std::printf("Waypoint %d of %d finished: %s at %.1f s\n", waypointsReported_ + 1,
+                        mission.Registry().WaypointsCount,
+                        waypoint ? std::string(MissionObjectiveName(waypoint->MissionObjectiveType)).c_str() : "?",
+                        Elapsed());
+        }
+        std::fflush(stdout);
+    }
+
+    void Finish(bool won) {
+        inMission_ = false;
+        const double seconds = Elapsed();
+        if (!won && seconds >= kMissionTimeLimit)
+            std::printf("Mission out of time: level %d not won in %.0f s of play\n", level_, kMissionTimeLimit);
+        seconds_ += seconds;
+        (won ? won_ : lost_) += 1;
+        std::printf("Mission %s: level %d in %.1f s\n", won ? "won" : "lost", level_, seconds);
+        std::fflush(stdout);
+        if (won_ + lost_ >= count_ || !engine::SceneManager::LoadScene(scene_)) engine::Application::Quit();
+    }
+
+    std::string scene_;
+    int count_;
+    bool inMission_ = false;
+    double start_ = 0;
+    int level_ = 0;
+    int waypointsReported_ = 0;
+    int won_ = 0;
+    int lost_ = 0;
+    double seconds_ = 0;
+};
+
+}  // namespace
+
+long long PlayMissions(const std::string& scene, int count, engine::RunOptions run) {
+    MissionSeries series(scene, count);
+    const engine::ListenerId loaded =
+        engine::SceneManager::sceneLoaded().AddListener([&series](const std::string& name) { series.OnSceneLoaded(name); });
+    engine::Runtime::AddSubsystem(&series);
+    long long frames = -1;
+    if (engine::SceneManager::LoadScene(scene)) {
+        frames = engine::Application::Run(run);
+        series.PrintSummary();
+    }
+    engine::Runtime::RemoveSubsystem(&series);
+    engine::SceneManager::sceneLoaded().RemoveListener(loaded);
+    return frames;
+}
