@@ -55,6 +55,10 @@ INSTANTIATE_TEST_SUITE_P(
         OptionCase{{"--height", "99999"}, "--height: must be a whole number from 64 to 16384, not \"99999\""},
         OptionCase{{"--seed", "-1"}, "--seed: must be a whole number from 0 to 4294967295, not \"-1\""},
         OptionCase{{"--print-missions", "0"}, "--print-missions: must be a whole number from 1 to 100000, not \"0\""},
+        OptionCase{{"--autopilot", "--missions", "20"}, ""},
+        OptionCase{{"--missions", "0"}, "--missions: must be a whole number from 1 to 100000, not \"0\""},
+        OptionCase{{"--missions", "-3"}, "--missions: must be a whole number from 1 to 100000, not \"-3\""},
+        OptionCase{{"--missions", "2.5"}, "--missions: must be a whole number from 1 to 100000, not \"2.5\""},
         OptionCase{{"--screenshot", ""}, "--screenshot: must not be empty"},
         OptionCase{{"--scene", ""}, "--scene: must not be empty"},
         OptionCase{{"--save-dir", ""}, "--save-dir: must not be empty"},
@@ -65,4 +69,15 @@ TEST(CommandLine, AScreenshotWithoutFramesRunsTheDefaultCount) {
     ASSERT_EQ(ParseError({"--screenshot", "/tmp/x.png"}, options), "");
     EXPECT_EQ(options.frames, 0);
     EXPECT_GT(kScreenshotFrames, 1);
+}
+
+TEST(CommandLine, TheAutopilotAndASeriesOfMissionsAreOffUnlessAsked) {
+    Options plain;
+    ASSERT_EQ(ParseError({"--headless"}, plain), "");
+    EXPECT_FALSE(plain.autopilot);
+    EXPECT_EQ(plain.missions, 0);
+    Options series;
+    ASSERT_EQ(ParseError({"--autopilot", "--missions", "7"}, series), "");
+    EXPECT_TRUE(series.autopilot);
+    EXPECT_EQ(series.missions, 7);
 }

@@ -116,6 +116,23 @@ expect_output level-set "Mission for level 5: 2 waypoints"
 check level-kept 0 "$game" --headless --scene Game --seconds 1 --save-dir "$work/level"
 expect_output level-kept "Mission for level 5: 2 waypoints"
 
+# The autopilot plays two missions in a row: a line per waypoint it finished, one per mission, the
+# summary, and the saved level moved on by the missions won.
+check autopilot-missions 0 "$game" --headless --autopilot --missions 2 --level 1 --seed 1 --save-dir "$work/autopilot"
+results=$(grep -cE '^Mission (won|lost): level [0-9]+ in [0-9]+\.[0-9] s$' "$work/out")
+[ "$results" -eq 2 ] || { echo "FAIL autopilot-missions: $results mission lines, wanted 2"; failures=$((failures + 1)); }
+expect_output autopilot-missions "Mission won: level 1 in "
+expect_output autopilot-missions "Waypoint 1 of 1 finished: "
+expect_output autopilot-missions "Missions played: 2, won "
+if grep -q '^\[error\]' "$work/out"; then
+    echo "FAIL autopilot-missions: errors in the log"
+    grep '^\[error\]' "$work/out" | sed 's/^/  | /'
+    failures=$((failures + 1))
+fi
+won=$(grep -c '^Mission won:' "$work/out")
+check autopilot-level-kept 0 "$game" --headless --scene Game --seconds 1 --save-dir "$work/autopilot"
+expect_output autopilot-level-kept "Mission for level $((1 + won)):"
+
 # The mission inspector: fresh missions as JSON lines, without a scene and without touching a save.
 check print-missions 0 "$game" --print-missions 3 --level 6 --seed 2 --save-dir "$work/inspect"
 expect_output print-missions '{"mission":3,"level":6,"waypoints":[{"name":'
