@@ -43,6 +43,8 @@ expect_one_error() {  # name: the run logged exactly one error line
 
 check named-scene 0 "$game" --headless --scene Boot --seconds 1 --save-dir "$work/save"
 expect_output named-scene "Scene Boot"
+check hangar-scene 0 "$game" --headless --scene Loadout --seconds 1 --save-dir "$work/save"
+expect_output hangar-scene "Scene Loadout"
 check content-found-from-anywhere 0 env -C / "$(realpath "$game")" --headless --scene Boot --seconds 1 --save-dir "$work/save"
 
 content="$work/content"

@@ -14,6 +14,7 @@
 #include "game/core/GameStateManager.h"
 #include "game/missions/MissionController.h"
 #include "tests/game/missions/WinByDamage.h"
+#include "tests/support/ScenePaths.h"
 #include "tests/support/World.h"
 
 namespace {
@@ -82,31 +83,9 @@ protected:
         EXPECT_EQ(GameStateManager::Instance()->CurrentGameState(), GameState::GameWin);
     }
 
-    // By a path from a root, hidden objects included; nullptr when there is none.
-    static engine::GameObject* Find(std::string_view path) {
-        engine::Scene* scene = engine::SceneManager::ActiveScene();
-        if (!scene) return nullptr;
-        const size_t slash = path.find('/');
-        const std::string_view root = path.substr(0, slash);
-        for (engine::GameObject* object : scene->RootObjects()) {
-            if (object->name() != root) continue;
-            if (slash == std::string_view::npos) return object;
-            engine::Transform* child = object->transform()->Find(path.substr(slash + 1));
-            return child ? child->gameObject() : nullptr;
-        }
-        return nullptr;
-    }
-
-    static std::string TextOf(std::string_view path) {
-        engine::GameObject* object = Find(path);
-        auto* text = object ? object->GetComponent<engine::Text>() : nullptr;
-        return text ? text->text : "(no text at " + std::string(path) + ")";
-    }
-
-    static bool Shown(std::string_view path) {
-        engine::GameObject* object = Find(path);
-        return object && object->activeInHierarchy();
-    }
+    static engine::GameObject* Find(std::string_view path) { return scene_paths::Find(path); }
+    static std::string TextOf(std::string_view path) { return scene_paths::TextOf(path); }
+    static bool Shown(std::string_view path) { return scene_paths::Shown(path); }
 
     // Clicks the button as a pointer would, then lets the scene switch happen.
     void Click(const char* path) {
