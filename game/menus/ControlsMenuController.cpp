@@ -7,6 +7,7 @@
 #include "engine/data/Instantiate.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "game/core/GeneralInput.h"
 #include "game/menus/BindingConflicts.h"
 #include "game/menus/PressedKey.h"
 #include "game/menus/SavedBinding.h"
@@ -14,15 +15,22 @@
 namespace Ostra::Fleetline {
 namespace {
 
-// What a binding whose component has gone stands for: it clashes with nothing.
-const CustomInput kGone{};
+// What a binding stands for while nothing reads it: it clashes with nothing.
+const CustomInput kUnused{};
 
 std::string PadText(engine::KeyCode pad) {
     if (pad == engine::KeyCode::None) return "";
     return " + Pad " + std::to_string(static_cast<int>(pad) - static_cast<int>(engine::KeyCode::JoystickButton0));
 }
 
-const CustomInput& Of(const SceneBinding& binding) { return binding.owner ? *binding.input : kGone; }
+const CustomInput& Of(const SceneBinding& binding) { return binding.owner ? *binding.input : kUnused; }
+
+// An input component not initialized (a ship's controls while the player flies another) reads
+// none of its keys, so sharing them is no clash.
+const CustomInput& InUse(const SceneBinding& binding) {
+    const auto* input = dynamic_cast<const GeneralInput*>(binding.owner.get());
+    return input && !input->Initialized() ? kUnused : Of(binding);
+}
 
 }  // namespace
 
@@ -120,6 +128,11 @@ void ControlsMenuController::CancelRebind() {
     RefreshRows();
 }
 
+void ControlsMenuController::ActivateMenu() {
+    SimpleMenuManager::ActivateMenu();
+    RefreshRows();
+}
+
 void ControlsMenuController::DeactivateMenu() {
     SimpleMenuManager::DeactivateMenu();
     if (listening_ >= 0) CancelRebind();
@@ -161,30 +174,32 @@ void ControlsMenuController::ResetBindings() {
     RefreshRows();
 }
 
-std::vector<const CustomInput*> ControlsMenuController::AllBindings() const {
-    std::vector<const CustomInput*> all;
-    for (const ListedRow& row : rows_) all.push_back(&Of(row.binding));
-    for (const SceneBinding& binding : held_) all.push_back(&Of(binding));
-    return all;
+const SceneBinding& ControlsMenuController::BindingAt(std::size_t index) const {
+    return index < rows_.size() ? rows_[index].binding : held_[index - rows_.size()];
 }
 
-std::string ControlsMenuController::InputText(std::size_t row, const std::vector<const CustomInput*>& all,
-                                              const std::vector<std::vector<std::size_t>>& conflicts) const {
+std::vector<const CustomInput*> ControlsMenuController::BindingsInUse() const {
+    std::vector<const CustomInput*> inUse;
+    for (std::size_t i = 0; i < rows_.size() + held_.size(); ++i) inUse.push_back(&InUse(BindingAt(i)));
+    return inUse;
+}
+
+std::string ControlsMenuController::InputText(std::size_t row, const std::vector<std::size_t>& clashes) const {
     if (static_cast<int>(row) == listening_) return listeningText;
-    std::string text = all[row]->GetInputAsString() + PadText(all[row]->gamepadButton);
-    if (conflicts[row].empty()) return text;
+    const CustomInput& input = Of(rows_[row].binding);
+    std::string text = input.GetInputAsString() + PadText(input.gamepadButton);
+    if (clashes.empty()) return text;
     text += " (also ";
-    for (std::size_t i = 0; i < conflicts[row].size(); ++i) text += (i ? ", " : "") + all[conflicts[row][i]]->action;
+    for (std::size_t i = 0; i < clashes.size(); ++i) text += (i ? ", " : "") + Of(BindingAt(clashes[i])).action;
     return text + ")";
 }
 
 void ControlsMenuController::RefreshRows() {
-    const std::vector<const CustomInput*> all = AllBindings();
-    const auto conflicts = BindingConflicts(all);
+    const auto conflicts = BindingConflicts(BindingsInUse());
     for (std::size_t i = 0; i < rows_.size(); ++i) {
         ControlsMenuItem* item = rows_[i].item.get();
         if (!item) continue;
-        item->Set(Of(rows_[i].binding).action, InputText(i, all, conflicts));
+        item->Set(Of(rows_[i].binding).action, InputText(i, conflicts[i]));
         if (static_cast<int>(i) == listening_)
             item->SetState(ControlsMenuItemState::Listening);
         else

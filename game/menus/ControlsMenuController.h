@@ -11,7 +11,9 @@
 //                (SavedBinding.h) and used from the next frame on.
 //   conflicts    a row whose key, mouse button or pad button is also bound elsewhere shows
 //                "(also <action>, ...)" in conflictColor; both rows do, and a clash with an unlisted
-//                binding (the trigger keys) shows on the listed row
+//                binding (the trigger keys) shows on the listed row. Only inputs in use clash: an
+//                input component not initialized (the controls of a ship nobody flies) reads none
+//                of its keys. Shown afresh each time the menu opens.
 //   Escape       while nothing waits for input, leaves the menu
 //   scrolling    the wheel moves scrollList a row, PageUp and PageDown a page
 //   saved        on waking, before any input starts, every listed binding of the scene (active
@@ -46,6 +48,7 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void ActivateMenu() override;
     void DeactivateMenu() override;
 
     int RowCount() const { return static_cast<int>(rows_.size()); }
@@ -78,9 +81,10 @@ private:
     void Scroll(MenuScrollList& list);
     void Bind(ListedRow& row, engine::KeyCode key);
     void RefreshRows();
-    std::string InputText(std::size_t row, const std::vector<const CustomInput*>& all,
-                          const std::vector<std::vector<std::size_t>>& conflicts) const;
-    std::vector<const CustomInput*> AllBindings() const;
+    std::string InputText(std::size_t row, const std::vector<std::size_t>& clashes) const;
+    // Rows first, then the held bindings.
+    const SceneBinding& BindingAt(std::size_t index) const;
+    std::vector<const CustomInput*> BindingsInUse() const;
 
     std::vector<ListedRow> rows_;
     std::vector<SceneBinding> held_;

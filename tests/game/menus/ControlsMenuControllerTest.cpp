@@ -15,6 +15,7 @@
 #include "game/controls/PlayerVehicleCameraControls.h"
 #include "game/controls/PlayerVehicleEnterExitInput.h"
 #include "game/controls/PlayerWeaponTargetSelectorInput.h"
+#include "game/menus/MenuControls.h"
 #include "tests/game/menus/ControlsMenuFixture.h"
 
 namespace {
@@ -35,6 +36,7 @@ protected:
         engine::Scene::Batch batch(world.scene());
         engine::GameObject* pilot = world.Create("Pilot");
         flight = pilot->AddComponent<PlayerSpaceVehicleFlightControls>();
+        flight->startingVehicle = world.MakeVehicle("Ship");
         camera = pilot->AddComponent<PlayerVehicleCameraControls>();
         world.Create("Targeting")->AddComponent<Ostra::Fleetline::PlayerWeaponTargetSelectorInput>();
         world.Create("Boarding")->AddComponent<Ostra::Fleetline::PlayerVehicleEnterExitInput>();
@@ -158,10 +160,8 @@ TEST_F(ControlsMenuTest, AKeyBoundTwiceShowsTheClashOnBothRowsAndOnAListedRowAga
     AddPlayerInputs();
     {
         engine::Scene::Batch batch(world.scene());
-        auto* triggers = world.Create("Triggers")->AddComponent<Ostra::Fleetline::PlayerTriggerablesInput>();
-        Ostra::Fleetline::TriggerInput fire;
-        fire.inputSettings = Ostra::Fleetline::CustomInput("Weapons", "Fire Guns", KeyCode::Space);
-        triggers->triggerInputs = {fire};
+        auto* keys = world.Create("MenuKeys")->AddComponent<Ostra::Fleetline::MenuControls>();
+        keys->menuOpenInputs = {{nullptr, Ostra::Fleetline::CustomInput("Menus", "Controls", KeyCode::F10)}};
     }
     StartMenu();
     Open();
@@ -173,10 +173,24 @@ TEST_F(ControlsMenuTest, AKeyBoundTwiceShowsTheClashOnBothRowsAndOnAListedRowAga
     EXPECT_EQ(menu->Row(RowOf("Throttle Up"))->inputText->color, menu->Row(RowOf("Boost"))->conflictColor);
 
     ClickRow("Boost");
-    Tap(KeyCode::Space);
-    EXPECT_EQ(InputShown("Boost"), "Space (also Fire Guns)");
+    Tap(KeyCode::F10);
+    EXPECT_EQ(InputShown("Boost"), "F10 (also Controls)") << "the menu key sits in a list, unlisted";
     EXPECT_EQ(InputShown("Throttle Up"), "Z") << "the clash is gone";
     EXPECT_EQ(menu->Row(RowOf("Throttle Up"))->inputText->color, menu->Row(RowOf("Boost"))->normalColor);
+}
+
+TEST_F(ControlsMenuTest, TheKeysOfAnInputNotInUseClashWithNothing) {
+    AddPlayerInputs();
+    {
+        engine::Scene::Batch batch(world.scene());
+        auto* helm = world.Create("Helm")->AddComponent<PlayerSpaceVehicleFlightControls>();
+        helm->throttleUpInput.group = "Capital Ships";
+        helm->throttleUpInput.action = "Helm Throttle Up";
+    }
+    StartMenu();
+    Open();
+    EXPECT_EQ(InputShown("Throttle Up"), "Z") << "the helm flies no ship: its Z is read by nobody";
+    EXPECT_EQ(InputShown("Helm Throttle Up"), "Z");
 }
 
 TEST_F(ControlsMenuTest, DefaultsPutEveryBindingBackAndSaveIt) {

@@ -92,7 +92,7 @@ TEST_F(MissionControlsMenuTest, AKeyReboundInTheMenuDrivesTheFighterAfterARestar
     EXPECT_FALSE(Menu()->menuActivated);
     ASSERT_GT(BoostWhileHeld(KeyCode::Tab), 0.5f) << "Tab boosts by default";
 
-    Tap(KeyCode::F1);
+    Tap(KeyCode::F10);
     ASSERT_EQ(State(), GameState::ControlsMenu);
     ASSERT_TRUE(Menu()->menuActivated);
     ASSERT_NE(RowOf("Boost"), nullptr);
@@ -128,7 +128,7 @@ TEST_F(MissionControlsMenuTest, TheWinMenusControlsButtonOpensTheMenuAndBackRetu
 
 TEST_F(MissionControlsMenuTest, TheListLongerThanThePanelScrollsByWheelKeyAndTheMoreMarks) {
     Launch();
-    Tap(KeyCode::F1);
+    Tap(KeyCode::F10);
     auto* list = Menu()->scrollList.get();
     ASSERT_NE(list, nullptr);
     ASSERT_GT(list->transform()->childCount(), list->visibleCount) << "the mission's list is the long kind";
