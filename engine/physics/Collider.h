@@ -6,7 +6,7 @@
 //
 // Enabling the collider (or activating its object) puts it in the world; disabling, deactivating
 // or destroying takes it out, ending its contacts. Edits to its fields, its object's layer and its
-// scale are taken up at the next physics step.
+// scale are taken up at the next physics step (a hull's points through MeshCollider::SetPoints).
 #include <cstddef>
 #include <cstdint>
 #include <memory>

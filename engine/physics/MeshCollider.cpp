@@ -1,7 +1,6 @@
 #include "engine/physics/MeshCollider.h"
 
-#include <bit>
-#include <functional>
+#include <utility>
 
 #include "engine/core/ComponentType.h"
 #include "engine/physics/Shapes.h"
@@ -17,13 +16,11 @@ std::unique_ptr<btCollisionShape> MeshCollider::CreateShape(Vector3 scale) const
     return shapes::Hull(scaled);
 }
 
-ShapeKey MeshCollider::Key() const {
-    // A digest of every coordinate: hulls are small, and an edited point must be noticed.
-    std::size_t digest = points.size();
-    for (Vector3 p : points)
-        for (int i = 0; i < 3; ++i)
-            digest = digest * 1099511628211ull ^ std::hash<std::uint32_t>{}(std::bit_cast<std::uint32_t>(p[i]));
-    return {.points = digest};
+void MeshCollider::SetPoints(std::vector<Vector3> newPoints) {
+    points = std::move(newPoints);
+    ++edits_;
 }
+
+ShapeKey MeshCollider::Key() const { return {.points = edits_}; }
 
 }  // namespace engine

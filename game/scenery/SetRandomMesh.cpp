@@ -16,5 +16,5 @@ void SetRandomMesh::OnEnable() {
     const int index = engine::Random::Range(0, static_cast<int>(_meshes.size()));
     _meshFilter->mesh = _meshes[index];
     if (!_meshCollider) return;
-    if (auto mesh = _meshFilter->sharedMesh()) _meshCollider->points = mesh->vertices();
+    if (auto mesh = _meshFilter->sharedMesh()) _meshCollider->SetPoints(mesh->vertices());
 }

@@ -217,8 +217,8 @@ TEST_F(QueryTest, OtherShapesAreHitOnTheirOutline) {
     capsule->height = 3;
     capsule->direction = 2;  // lying along z
     auto* hull = Object("Hull", Vector3(10, 0, 0))->AddComponent<engine::MeshCollider>();
-    hull->points = {{-1, -1, -1}, {1, -1, -1}, {-1, 1, -1}, {1, 1, -1},
-                    {-1, -1, 1},  {1, -1, 1},  {-1, 1, 1},  {1, 1, 1}};
+    hull->SetPoints({{-1, -1, -1}, {1, -1, -1}, {-1, 1, -1}, {1, 1, -1},
+                     {-1, -1, 1},  {1, -1, 1},  {-1, 1, 1},  {1, 1, 1}});
     auto* empty = Object("Empty", Vector3(20, 0, 0))->AddComponent<engine::MeshCollider>();
     auto* scaled = Box("Scaled", Vector3(-20, 0, 0));
     scaled->transform()->SetLocalScale(Vector3(1, 1, 4));
@@ -289,6 +289,24 @@ TEST_F(QueryTest, EditsToCollidersShowAfterTheNextStep) {
     Physics::SyncTransforms();
     ASSERT_TRUE(Physics::Raycast(Vector3(0), Vector3(0, 0, 1), hit, Physics::Infinity, kAllButFar,
                                  QueryTriggerInteraction::Ignore) == false);
+}
+
+TEST_F(QueryTest, AHullTakesNewPointsThroughSetPointsAtTheNextStep) {
+    auto* hull = Object("Hull", Vector3(10, 0, 0))->AddComponent<engine::MeshCollider>();
+    auto cube = [](float h) {
+        return std::vector<Vector3>{{-h, -h, -h}, {h, -h, -h}, {-h, h, -h}, {h, h, -h},
+                                    {-h, -h, h},  {h, -h, h},  {-h, h, h},  {h, h, h}};
+    };
+    hull->SetPoints(cube(1));
+    world.Frames(1);
+    RaycastHit hit;
+    const Vector3 above(10, 5, 0);
+    ASSERT_TRUE(Physics::Raycast(above, Vector3(0, -1, 0), hit, 9));
+    EXPECT_NEAR(hit.distance, 4, 2e-3f);
+    hull->SetPoints(cube(2));
+    world.Frames(1);
+    ASSERT_TRUE(Physics::Raycast(above, Vector3(0, -1, 0), hit, 9));
+    EXPECT_NEAR(hit.distance, 3, 2e-3f);
 }
 
 TEST_F(QueryTest, DisabledCollidersAndInactiveObjectsAreOutOfTheWorld) {

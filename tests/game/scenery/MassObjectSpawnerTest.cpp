@@ -1,5 +1,6 @@
 // The mass spawner: a jittered grid inside a sphere, cells past the radius pulled onto it within
-// the margin and skipped beyond it, and a planned layout placed exactly as planned.
+// the margin and skipped beyond it, and a planned layout placed exactly as planned; the shipped
+// asteroids are solid.
 #include "game/scenery/MassObjectSpawner.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,10 @@
 #include <memory>
 
 #include "engine/core/Transform.h"
+#include "engine/data/Resources.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "tests/support/World.h"
@@ -106,6 +111,46 @@ TEST(MassObjectSpawner, AHandedBackLayoutIsPlacedExactlyAsPlanned) {
         EXPECT_NEAR(glm::length(offsets[i] - layout[i].offset), 0, 1e-2f);
         EXPECT_FLOAT_EQ(w.holder->transform()->GetChild(static_cast<int>(i))->localScale().x, layout[i].scale);
     }
+}
+
+// Every shipped rock has the shape it shows: a ray aimed at its centre stops on its surface, a
+// pilot's obstacle sweep meets it, and a ship flown into it does not pass through.
+TEST(MassObjectSpawner, TheShippedAsteroidsAreSolidRocks) {
+    World world;
+    engine::GameObject* holder = world.Create("Field");
+    auto* spawner = holder->AddComponent<MassObjectSpawner>();
+    spawner->templateObject = engine::Resources::Load("SpaceObjects/Asteroid");
+    ASSERT_TRUE(spawner->templateObject);
+    spawner->numX = 3, spawner->numY = 1, spawner->numZ = 1;
+    spawner->spacingX = 600;
+    spawner->minRandomOffset = spawner->maxRandomOffset = 0;
+    spawner->minRandomScale = 1, spawner->maxRandomScale = 3;
+    world.Frames(2);
+    ASSERT_EQ(holder->transform()->childCount(), 3);
+    for (int i = 0; i < 3; ++i) {
+        engine::Transform* rock = holder->transform()->GetChild(i);
+        SCOPED_TRACE(i);
+        const float size = 30 * rock->localScale().x;
+        const Vector3 from = rock->position() + Vector3(0, 0, -400);
+        engine::RaycastHit hit;
+        ASSERT_TRUE(engine::Physics::Raycast(from, {0, 0, 1}, hit, 800));
+        EXPECT_EQ(hit.transform.get(), rock);
+        EXPECT_GT(hit.distance, 400 - 1.4f * size);
+        EXPECT_LT(hit.distance, 400 - 0.5f * size);
+        EXPECT_FALSE(engine::Physics::SphereCastAll(from + Vector3(0, 0.8f * size, 0), 5, {0, 0, 1}, 800).empty());
+    }
+
+    engine::Transform* target = holder->transform()->GetChild(1);
+    engine::GameObject* ship = world.Create("Ship");
+    ship->transform()->SetPosition(target->position() + Vector3(0, 0, -300));
+    // A fighter's hull box, at a boosted fighter's speed.
+    ship->AddComponent<engine::BoxCollider>()->size = {4, 1.5f, 8};
+    auto* body = ship->AddComponent<engine::Rigidbody>();
+    body->useGravity = false;
+    world.Frames(1);
+    body->SetVelocity({0, 0, 150});
+    world.Advance(4);
+    EXPECT_LT(ship->transform()->position().z, target->position().z) << "stopped in front of the rock";
 }
 
 }  // namespace
