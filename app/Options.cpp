@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -32,6 +34,22 @@ CLI::Validator WholeNumber(long long low, long long high, const std::string& bou
             const bool parsed = end != text.c_str() && *end == '\0' && errno == 0;
             if (parsed && value >= low && value <= high) return {};
             return "must be a whole number " + bounds + ", not \"" + text + "\"";
+        },
+        "", "");
+}
+
+// A controls mode by its saved name, handed on as its number.
+CLI::Validator ControlsModeName() {
+    return CLI::Validator(
+        [](std::string& text) -> std::string {
+            static const std::pair<const char*, ControlsType> modes[] = {
+                {"Keyboard", ControlsType::Keyboard}, {"Joystick", ControlsType::Joystick}, {"Mobile", ControlsType::Mobile}};
+            for (const auto& [name, mode] : modes) {
+                if (text != name) continue;
+                text = std::to_string(static_cast<int>(mode));
+                return {};
+            }
+            return "must be Keyboard, Joystick or Mobile, not \"" + text + "\"";
         },
         "", "");
 }
@@ -72,6 +90,10 @@ void DescribeOptions(CLI::App& cli, Options& options) {
         ->check(CLI::ExistingDirectory);
     cli.add_option("--level", options.level, "Set the saved level (the mission number) before the game starts")
         ->check(WholeNumber(1, 2147483647, "1 or more"));
+    cli.add_option("--controls", options.controls,
+                   "Set the saved controls mode before the game starts: Keyboard, Joystick or Mobile (on-screen controls)")
+        ->type_name("MODE")
+        ->transform(ControlsModeName());
     cli.add_option("--print-missions", options.printMissions,
                    "Print this many freshly generated missions for the level, one JSON object a line, and exit")
         ->check(WholeNumber(1, 100000, "from 1 to 100000"));

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "game/controls/ControlsType.h"
+
 namespace CLI {
 class App;
 }
@@ -22,6 +24,7 @@ struct Options {
     std::string content;
     bool describeTypes = false;
     std::optional<int> level;  // the saved level is set to this before anything runs
+    std::optional<ControlsType> controls;  // the saved controls mode is set to this before anything runs
     int printMissions = 0;     // missions to print, then exit (0: play)
     bool autopilot = false;    // the AI flies the player's ship
     int missions = 0;          // missions to play in a row, then exit (0: play as usual)

@@ -19,6 +19,7 @@
 #include "engine/data/TypeSchema.h"
 #include "engine/store/Prefs.h"
 #include "game/ai/Autopilot.h"
+#include "game/controls/ControlsModel.h"
 #include "game/core/GameModel.h"
 #include "game/missions/MissionPrinter.h"
 
@@ -101,6 +102,7 @@ int RunSession(const Options& options) {
     }
     OpenStore(options);
     if (options.level) GameModel::SetLevel(*options.level);
+    if (options.controls) ControlsModel::SetControls(*options.controls);
     OpenDisplay(options);
     if (options.autopilot) FlyEveryPlayer();
 

@@ -131,9 +131,17 @@ void Release(Ref<Selectable>& pressed, Vector2 at) {
     if (widget && UI::SelectableAt(at) == widget) UI::Click(*widget);
 }
 
-void Grab(Ref<PointerTarget>& hold, Vector2 at) {
+bool Held(const UIState& s, const PointerTarget* target) {
+    if (s.mouseHold == target) return true;
+    return std::any_of(s.touchHolds.begin(), s.touchHolds.end(),
+                       [target](const auto& hold) { return hold.second == target; });
+}
+
+// A target belongs to the pointer that pressed it until that pointer lifts: a second finger
+// landing on a held stick neither moves it nor lets it go.
+void Grab(UIState& s, Ref<PointerTarget>& hold, Vector2 at) {
     PointerTarget* target = UI::PointerTargetAt(at);
-    if (!target || !target->IsUsable()) return;
+    if (!target || !target->IsUsable() || Held(s, target)) return;
     hold = target;
     target->OnPointerDown(at);
 }
@@ -156,7 +164,7 @@ void HandleTouch(UIState& s, const Touch& t) {
     switch (t.phase) {
         case TouchPhase::Began:
             s.touchPresses[t.fingerId] = UI::SelectableAt(t.position);
-            Grab(s.touchHolds[t.fingerId], t.position);
+            Grab(s, s.touchHolds[t.fingerId], t.position);
             return;
         case TouchPhase::Moved:
         case TouchPhase::Stationary: Drag(s.touchHolds[t.fingerId], t.position); return;
@@ -177,7 +185,7 @@ void HandleMouse(UIState& s) {
     s.hovered = UI::SelectableAt(at);
     if (Input::GetMouseButtonDown(0)) {
         s.mousePress = s.hovered;
-        Grab(s.mouseHold, at);
+        Grab(s, s.mouseHold, at);
     } else if (Input::GetMouseButton(0)) {
         Drag(s.mouseHold, at);
     }

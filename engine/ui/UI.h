@@ -8,7 +8,8 @@
 // click. A press lands on the topmost raycast-target graphic under it that no canvas group lets
 // through, and goes to the nearest enabled button or toggle above that graphic; one that cannot be
 // used then swallows it. A pointer target found the same way follows the pointer from press to
-// release. While fingers touch the screen the mouse (which SDL moves with them) is not read.
+// release, and belongs to it meanwhile: another finger, or the mouse, pressing it does nothing.
+// While fingers touch the screen the mouse (which SDL moves with them) is not read.
 #include "engine/math/Types.h"
 
 namespace engine {

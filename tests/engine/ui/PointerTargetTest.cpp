@@ -121,3 +121,30 @@ TEST(VirtualStick, ItFeedsTheAxesItNamesAndLetsGoWhenDisabled) {
     s.Finger(TouchPhase::Moved, {300, 200});
     EXPECT_EQ(Input::GetVirtualAxis("Touch Yaw"), 0);
 }
+
+TEST(VirtualStick, AHeldStickBelongsToItsFingerUntilThatFingerLifts) {
+    Stick s;
+    s.Finger(TouchPhase::Began, {200, 200});
+    s.Finger(TouchPhase::Moved, {200, 300});
+    Input::InjectTouch(7, TouchPhase::Began, {120, 200});
+    s.Frames(1);
+    Input::InjectTouch(7, TouchPhase::Moved, {100, 100});
+    s.Frames(1);
+    EXPECT_NEAR(Input::GetAxis("Vertical"), 1, 1e-5) << "a second finger neither moves it";
+    EXPECT_NEAR(Input::GetAxis("Horizontal"), 0, 1e-5);
+    Input::InjectTouch(7, TouchPhase::Ended, {100, 100});
+    s.Frames(1);
+    EXPECT_NEAR(Input::GetAxis("Vertical"), 1, 1e-5) << "nor lets it go";
+    s.Finger(TouchPhase::Ended, {200, 300});
+    EXPECT_EQ(Input::GetVirtualAxis("Vertical"), 0);
+
+    Input::InjectMousePosition({200, 200});
+    Input::InjectMouseButton(0, true);
+    s.Frames(1);
+    Input::InjectMousePosition({300, 200});
+    s.Frames(1);
+    EXPECT_NEAR(Input::GetAxis("Horizontal"), 1, 1e-5) << "the mouse holds it like a finger";
+    Input::InjectMouseButton(0, false);
+    s.Frames(1);
+    EXPECT_EQ(Input::GetVirtualAxis("Horizontal"), 0);
+}
