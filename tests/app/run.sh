@@ -117,6 +117,13 @@ check level-set 0 "$game" --headless --scene Game --level 5 --seconds 1 --save-d
 expect_output level-set "Mission for level 5: 2 waypoints"
 check level-kept 0 "$game" --headless --scene Game --seconds 1 --save-dir "$work/level"
 expect_output level-kept "Mission for level 5: 2 waypoints"
+check controls-unknown 2 "$game" --headless --controls Touch --seconds 1 --save-dir "$work/controls"
+expect_output controls-unknown 'must be Keyboard, Joystick or Mobile, not "Touch"'
+check controls-mobile 0 "$game" --headless --scene Game --controls Mobile --seconds 1 --save-dir "$work/controls"
+if grep -q "Unknown controls mode" "$work/out"; then
+    echo "FAIL controls-mobile: the saved mode did not read back"
+    failures=$((failures + 1))
+fi
 
 # The autopilot plays two missions in a row: a line per waypoint it finished, one per mission, the
 # summary, and the saved level moved on by the missions won.
