@@ -1,6 +1,8 @@
 #pragma once
 // A world whose frames run the input subsystem, with fresh input state on both sides, and helpers
 // that build fighters, other vehicles and pilots flying them with the player flight controls.
+#include <gtest/gtest.h>
+
 #include <string>
 
 #include "engine/core/Scene.h"
@@ -20,6 +22,14 @@ using Ostra::Fleetline::GameAgent;
 using Ostra::Fleetline::Vehicle;
 using Ostra::Fleetline::VehicleClass;
 using Ostra::Fleetline::VehicleEngines3D;
+
+constexpr float kTolerance = 1e-4f;
+
+inline void ExpectNear(engine::Vector3 actual, engine::Vector3 expected) {
+    EXPECT_NEAR(actual.x, expected.x, kTolerance);
+    EXPECT_NEAR(actual.y, expected.y, kTolerance);
+    EXPECT_NEAR(actual.z, expected.z, kTolerance);
+}
 
 struct Pilot {
     GameAgent* agent = nullptr;

@@ -13,6 +13,8 @@
 namespace {
 
 using controls_test::ControlsWorld;
+using controls_test::ExpectNear;
+using controls_test::kTolerance;
 using controls_test::Pilot;
 using controls_test::VehicleClass;
 using engine::Input;
@@ -20,14 +22,6 @@ using engine::KeyCode;
 using engine::Vector2;
 using engine::Vector3;
 using Ostra::Fleetline::PlayerSpaceVehicleFlightControls;
-
-constexpr float kTolerance = 1e-4f;
-
-void ExpectNear(Vector3 actual, Vector3 expected) {
-    EXPECT_NEAR(actual.x, expected.x, kTolerance);
-    EXPECT_NEAR(actual.y, expected.y, kTolerance);
-    EXPECT_NEAR(actual.z, expected.z, kTolerance);
-}
 
 class BoardedFighter : public ::testing::Test {
 protected:
