@@ -27,7 +27,7 @@ float LoadoutCameraPositionController::VehicleDiameter(const Ostra::Fleetline::V
         float size = LargestAxis(2.0f * mesh->bounds().extents * placed->localScale());
         if (considerMeshPositions) {
             const engine::Vector3 centre = placed->TransformPoint(mesh->bounds().center);
-            size += 2 * engine::Magnitude(ship->InverseTransformPoint(ship->position() - centre));
+            size += 2 * engine::Magnitude(ship->InverseTransformPoint(centre));
         }
         diameter = std::max(diameter, size);
     }

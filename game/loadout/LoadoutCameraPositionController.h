@@ -6,8 +6,9 @@
 //
 // The ship's size D is the largest mesh across it, never less than 1 unit: per active mesh filter
 // on the ship or below it, twice its local bounds' largest half-extent times the filter object's
-// local scale, plus (considerMeshPositions) twice the distance of the mesh centre, taken as a point
-// into the ship's frame after subtracting it from the ship's position. Distance
+// local scale, plus (considerMeshPositions) twice the distance of the mesh centre from the ship's
+// centre, measured in the ship's frame (so where the ship stands in the world does not matter,
+// nor does its own turning). Distance
 // r = (D / 2 / maxViewportVehicleDiameter) / tan(a), a the half field of view: vertical, or in
 // portrait (aspect below 1) the horizontal one. The sideways shift uses the vertical field of view
 // times the aspect as the horizontal angle, a close enough stand-in at the screen's shapes.

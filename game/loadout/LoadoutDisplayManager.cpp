@@ -150,7 +150,10 @@ void LoadoutDisplayManager::CameraFocus() {
     if (FocusingMount()) {
         const engine::Vector3 mount = focusedMount->position();
         const engine::Vector3 out = engine::Normalized(mount - focusedVehicleTransform->position());
-        const engine::Vector3 away = engine::Normalized(out + focusedMount->up());
+        engine::Vector3 away = engine::Normalized(out + focusedMount->up());
+        // A mount below the centre facing up (or one at the centre facing nowhere) gives no way
+        // out; the camera then keeps the bearing it has rather than flying into the hull.
+        if (away == engine::Vector3(0)) away = -cameraTransform->forward();
         target = mount + away * cameraFocusOnMountDistance;
         lookAt = mount;
     } else if (const engine::Transform* framing =

@@ -11,7 +11,8 @@
 //   target       the framing object's pose (look point far along its forward axis), or, with
 //                focusCameraOnMount and a ship and a mount in focus, a point
 //                cameraFocusOnMountDistance out from the mount, away from the ship's centre and
-//                along the mount's up axis, looking at the mount.
+//                along the mount's up axis, looking at the mount. Where those two cancel out (a
+//                mount under the centre facing up) the camera keeps its bearing from the mount.
 //   drop         for vehicleDropTime seconds from its start the display parent sits at height
 //                curve(t) x maxVehicleDropDistance, pitched by curve(t) x maxVehicleDropRotation
 //                degrees; a new selection restarts it from the reset pose.
