@@ -1,6 +1,7 @@
 #include "app/Display.h"
 
 #include <chrono>
+#include <thread>
 
 #include "engine/app/WindowPause.h"
 #include "engine/audio/Audio.h"
@@ -21,18 +22,40 @@ double SecondsSinceLastFrame() {
     return seconds;
 }
 
+// Each frame stands for `seconds` and begins no earlier than that after the one before; a run that
+// falls far behind (a stall, a debugger) starts pacing again from now rather than racing to catch up.
+std::function<double()> PacedFrames(double seconds) {
+    using Clock = std::chrono::steady_clock;
+    const auto step = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    return [step, next = Clock::now()]() mutable {
+        next += step;
+        std::this_thread::sleep_until(next);
+        if (Clock::now() - next > step * 10) next = Clock::now();
+        return std::chrono::duration<double>(step).count();
+    };
+}
+
+void InstallInputLayers() {
+    engine::Input::Install();
+    engine::UI::Install();
+}
+
 }  // namespace
 
-static bool OpenWindow(const Options& options);
+static bool OpenWindow(const Options& options, bool fixedFrames);
 
-bool OpenDisplay(const Options& options) {
-    const bool windowed = OpenWindow(options);
+bool OpenDisplay(const Options& options, double fixedFrameSeconds) {
+    const bool windowed = OpenWindow(options, fixedFrameSeconds > 0);
+    if (fixedFrameSeconds > 0) {
+        if (!windowed) InstallInputLayers();
+        else engine::Application::SetFrameDriver(PacedFrames(fixedFrameSeconds));
+    }
     // Headless, sources still play on a silent device, so they end when their clips do.
     engine::Audio::Install(windowed);
     return windowed;
 }
 
-static bool OpenWindow(const Options& options) {
+static bool OpenWindow(const Options& options, bool fixedFrames) {
     engine::Application::SetHeadless(true);
     if (options.headless) return false;
     engine::WindowOptions window;
@@ -49,9 +72,9 @@ static bool OpenWindow(const Options& options) {
     engine::Application::SetHeadless(false);
     // Input reads the events the window pumps, in the same frame.
     engine::Window::AddEventHandler(engine::Input::ProcessEvent);
-    engine::Window::AddEventHandler(engine::WindowPause::Handle);
-    engine::Input::Install();
-    engine::UI::Install();
+    // The player being away is not part of a recording, so a recorded run never pauses for it.
+    if (!fixedFrames) engine::Window::AddEventHandler(engine::WindowPause::Handle);
+    InstallInputLayers();
     // Screenshots step a fixed frame time, so the same command gives the same picture.
     if (options.screenshot.empty()) {
         SecondsSinceLastFrame();

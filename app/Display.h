@@ -4,8 +4,10 @@
 #include "engine/app/Application.h"
 
 // Opens the window unless the run is headless; without a display the game runs headless and says
-// so. True when a window is open.
-bool OpenDisplay(const Options& options);
+// so. True when a window is open. With `fixedFrameSeconds` above 0 (a recording or a replay) every
+// frame stands for exactly that much game time, paced to real time in a window, and the input and
+// UI layers run headless too, so the same frames read the same input either way.
+bool OpenDisplay(const Options& options, double fixedFrameSeconds = 0);
 void CloseDisplay();
 
 // Runs frames as the options say: until quit or the time or frame budget is spent, or, for a

@@ -102,6 +102,22 @@ void DescribeOptions(CLI::App& cli, Options& options) {
     cli.add_option("--missions", options.missions,
                    "Play this many missions in a row from the saved level, printing each result and a summary, and exit")
         ->check(WholeNumber(1, 100000, "from 1 to 100000"));
+    auto* record = cli.add_option("--record", options.record,
+                                  "Record this run (seed, saved state, input of every frame) into a replay file")
+                       ->check(kNotEmpty)
+                       ->excludes("--autopilot")
+                       ->excludes("--missions");
+    cli.add_option("--replay", options.replay,
+                   "Play a replay file recorded by this build, on a store in memory; prints how it ended")
+        ->check(kNotEmpty)
+        ->excludes(record)
+        ->excludes("--seed")
+        ->excludes("--level")
+        ->excludes("--scene")
+        ->excludes("--seconds")
+        ->excludes("--frames")
+        ->excludes("--autopilot")
+        ->excludes("--missions");
     cli.add_flag("--describe-types", options.describeTypes,
                  "Print every component type data can name, with its fields, their types and defaults, and exit");
 }

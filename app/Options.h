@@ -34,6 +34,8 @@ struct Options {
     int height = 720;
     std::string screenshot;  // a PNG of the last frame, then exit
     long long frames = 0;    // frames to run, then exit (0: no limit; kScreenshotFrames for a screenshot)
+    std::string record;      // a replay file of this run
+    std::string replay;      // a replay file to play instead of the devices
 };
 
 void DescribeOptions(CLI::App& cli, Options& options);

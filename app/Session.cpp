@@ -8,6 +8,7 @@
 #include "app/Display.h"
 #include "app/MissionSeries.h"
 #include "app/PinLoadedModules.h"
+#include "app/SessionReplays.h"
 #include "app/StopSignals.h"
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
@@ -83,7 +84,8 @@ long long StartAndRunFrames(const Options& options, const engine::RunOptions& ru
 
 }  // namespace
 
-int RunSession(const Options& options) {
+int RunSession(const Options& given) {
+    Options options = given;
     if (options.describeTypes) {
         std::puts(engine::DescribeComponentTypes().dump(2, ' ', false, nlohmann::json::error_handler_t::replace).c_str());
         return 0;
@@ -100,12 +102,20 @@ int RunSession(const Options& options) {
         engine::Log::Error("Cannot load " + buildListError);
         return 1;
     }
-    OpenStore(options);
+    SessionReplays replays(options);
+    if (!replays.Load(options, *content)) return 2;
+    if (replays.replaying()) replays.RestoreSavedState();
+    else OpenStore(options);
     if (options.level) GameModel::SetLevel(*options.level);
     if (options.controls) ControlsModel::SetControls(*options.controls);
-    OpenDisplay(options);
+    OpenDisplay(options, replays.active() ? replays.frameSeconds() : 0);
     if (options.autopilot) FlyEveryPlayer();
 
+    if (!replays.Start(*content, options.scene)) {
+        CloseDisplay();
+        engine::Prefs::Close();
+        return 1;
+    }
     if (options.missions == 0 && !LoadFirstScene(options)) {
         // Never run on half-loaded data: the error above names what is broken.
         CloseDisplay();
@@ -114,15 +124,17 @@ int RunSession(const Options& options) {
     }
     engine::RunOptions run;
     run.seconds = options.seconds;
+    if (replays.active()) run.frameSeconds = replays.frameSeconds();
     CatchStopSignals();
     long long frames = options.missions > 0 ? PlayMissions(options.scene.empty() ? kMissionScene : options.scene,
                                                            options.missions, run)
                                             : StartAndRunFrames(options, run);
+    const bool recorded = replays.Finish();
     PinLoadedModules();
     CloseDisplay();
     if (frames >= 0) PrintClosingLine(frames);
     engine::SceneManager::Reset();
     engine::Prefs::Close();
     if (StopSignal()) return 128 + StopSignal();
-    return frames < 0 ? 1 : 0;
+    return frames < 0 || !recorded ? 1 : 0;
 }

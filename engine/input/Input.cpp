@@ -20,16 +20,7 @@
 namespace engine {
 namespace {
 
-struct PendingButton {
-    int code;
-    bool down;
-};
-
-struct PendingTouch {
-    long long finger;
-    TouchPhase phase;
-    Vector2 position;
-};
+using PendingTouch = InputFrame::Finger;
 
 struct LiveTouch {
     long long finger;
@@ -40,24 +31,21 @@ struct InputState {
     std::array<bool, kKeyCodeCount> held{};
     std::array<bool, kKeyCodeCount> down{};
     std::array<bool, kKeyCodeCount> up{};
-    std::vector<PendingButton> pendingButtons;
+    // What arrived since the last frame; the pointer's place and the sticks stay as they were.
+    InputFrame pending;
+    Input::FrameTap tap;
     // What each physical key pressed, so its release lets go of the same codes.
     std::map<int, std::vector<KeyCode>> codesByScancode;
 
     Vector2 mousePosition{0, 0};
-    Vector2 pendingMousePosition{0, 0};
     // Until the pointer first reports, its position is a made-up corner, not a place.
     bool mousePositionKnown = false;
-    bool pendingMousePositionKnown = false;
     Vector2 mouseDelta{0, 0};
-    Vector2 pendingMouseDelta{0, 0};
     Vector2 scroll{0, 0};
-    Vector2 pendingScroll{0, 0};
 
-    std::vector<PendingTouch> pendingTouches;
     std::vector<LiveTouch> touches;
 
-    std::array<float, SDL_CONTROLLER_AXIS_MAX> controllerAxes{};
+    std::array<float, kControllerAxisCount> controllerAxes{};
     std::vector<SDL_GameController*> controllers;
     float rumble = 0;
 
@@ -91,7 +79,8 @@ public:
 
 static_assert(kLeftStickX == SDL_CONTROLLER_AXIS_LEFTX && kLeftStickY == SDL_CONTROLLER_AXIS_LEFTY &&
               kRightStickX == SDL_CONTROLLER_AXIS_RIGHTX && kRightStickY == SDL_CONTROLLER_AXIS_RIGHTY &&
-              kLeftTrigger == SDL_CONTROLLER_AXIS_TRIGGERLEFT && kRightTrigger == SDL_CONTROLLER_AXIS_TRIGGERRIGHT);
+              kLeftTrigger == SDL_CONTROLLER_AXIS_TRIGGERLEFT && kRightTrigger == SDL_CONTROLLER_AXIS_TRIGGERRIGHT &&
+              kControllerAxisCount == SDL_CONTROLLER_AXIS_MAX);
 
 constexpr float kTriggerPulled = 0.5f;
 
@@ -101,27 +90,27 @@ int MouseCode(int button) { return CodeOf(KeyCode::Mouse0) + button; }
 bool ValidMouseButton(int button) { return button >= 0 && button <= 6; }
 
 void QueueButton(int code, bool down) {
-    if (InRange(code)) State().pendingButtons.push_back({code, down});
+    if (InRange(code)) State().pending.buttons.push_back({code, down});
 }
 
 void ApplyButtons(InputState& s) {
     s.down.fill(false);
     s.up.fill(false);
-    for (const auto& p : s.pendingButtons) {
-        if (p.down == s.held[p.code]) continue;
+    for (const auto& p : s.pending.buttons) {
+        if (!InRange(p.code) || p.down == s.held[p.code]) continue;
         s.held[p.code] = p.down;
         (p.down ? s.down : s.up)[p.code] = true;
     }
-    s.pendingButtons.clear();
+    s.pending.buttons.clear();
 }
 
 void ApplyPointer(InputState& s) {
-    s.mousePosition = s.pendingMousePosition;
-    s.mousePositionKnown = s.pendingMousePositionKnown;
-    s.mouseDelta = s.pendingMouseDelta;
-    s.scroll = s.pendingScroll;
-    s.pendingMouseDelta = {0, 0};
-    s.pendingScroll = {0, 0};
+    s.mousePosition = s.pending.mousePosition;
+    s.mousePositionKnown = s.pending.mousePositionKnown;
+    s.mouseDelta = s.pending.mouseDelta;
+    s.scroll = s.pending.scroll;
+    s.pending.mouseDelta = {0, 0};
+    s.pending.scroll = {0, 0};
 }
 
 int FreeFingerId(const InputState& s) {
@@ -161,12 +150,12 @@ void ApplyTouches(InputState& s) {
         t.touch.phase = TouchPhase::Stationary;
         t.touch.deltaPosition = {0, 0};
     }
-    for (const auto& p : s.pendingTouches) {
+    for (const auto& p : s.pending.touches) {
         LiveTouch* live = FindTouch(s, p.finger);
         if (p.phase == TouchPhase::Began && !live) BeginTouch(s, p);
-        else if (live) MoveTouch(*live, p);
+        else if (live && p.phase != TouchPhase::Stationary) MoveTouch(*live, p);
     }
-    s.pendingTouches.clear();
+    s.pending.touches.clear();
 }
 
 bool HeldEither(const InputState& s, KeyCode a, KeyCode b) {
@@ -257,22 +246,22 @@ void OnKey(const SDL_KeyboardEvent& e) {
 
 void OnMouseMotion(const SDL_MouseMotionEvent& e) {
     auto& s = State();
-    s.pendingMousePosition = FromTopLeft(e.windowID, e.x, e.y);
-    s.pendingMousePositionKnown = true;
-    s.pendingMouseDelta += Vector2(static_cast<float>(e.xrel), -static_cast<float>(e.yrel));
+    s.pending.mousePosition = FromTopLeft(e.windowID, e.x, e.y);
+    s.pending.mousePositionKnown = true;
+    s.pending.mouseDelta += Vector2(static_cast<float>(e.xrel), -static_cast<float>(e.yrel));
 }
 
 void OnMouseButton(const SDL_MouseButtonEvent& e) {
     const int button = MouseButtonFromSdl(e.button);
     if (button < 0) return;
-    State().pendingMousePosition = FromTopLeft(e.windowID, e.x, e.y);
-    State().pendingMousePositionKnown = true;
+    State().pending.mousePosition = FromTopLeft(e.windowID, e.x, e.y);
+    State().pending.mousePositionKnown = true;
     QueueButton(MouseCode(button), e.type == SDL_MOUSEBUTTONDOWN);
 }
 
 void OnWheel(const SDL_MouseWheelEvent& e) {
     const float flip = e.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
-    State().pendingScroll += Vector2(e.preciseX, e.preciseY) * flip;
+    State().pending.scroll += Vector2(e.preciseX, e.preciseY) * flip;
 }
 
 void OnFinger(const SDL_TouchFingerEvent& e) {
@@ -281,7 +270,7 @@ void OnFinger(const SDL_TouchFingerEvent& e) {
     const TouchPhase phase = e.type == SDL_FINGERDOWN ? TouchPhase::Began
                              : e.type == SDL_FINGERUP ? TouchPhase::Ended
                                                       : TouchPhase::Moved;
-    State().pendingTouches.push_back({static_cast<long long>(e.fingerId), phase, position});
+    State().pending.touches.push_back({static_cast<long long>(e.fingerId), phase, position});
 }
 
 void OnControllerAdded(int deviceIndex) {
@@ -433,17 +422,17 @@ void Input::InjectMouseButton(int button, bool down) {
 
 void Input::InjectMousePosition(Vector2 position) {
     auto& s = State();
-    s.pendingMouseDelta += position - s.pendingMousePosition;
-    s.pendingMousePosition = position;
-    s.pendingMousePositionKnown = true;
+    s.pending.mouseDelta += position - s.pending.mousePosition;
+    s.pending.mousePosition = position;
+    s.pending.mousePositionKnown = true;
 }
 
-void Input::InjectMouseMotion(Vector2 delta) { State().pendingMouseDelta += delta; }
-void Input::InjectScroll(Vector2 delta) { State().pendingScroll += delta; }
+void Input::InjectMouseMotion(Vector2 delta) { State().pending.mouseDelta += delta; }
+void Input::InjectScroll(Vector2 delta) { State().pending.scroll += delta; }
 
 void Input::InjectTouch(long long finger, TouchPhase phase, Vector2 position) {
     if (phase == TouchPhase::Stationary) return;
-    State().pendingTouches.push_back({finger, phase, position});
+    State().pending.touches.push_back({finger, phase, position});
 }
 
 void Input::InjectControllerAxis(int axis, float value) {
@@ -490,8 +479,15 @@ void Input::Reset() {
     s = InputState{};
 }
 
+void Input::SetFrameTap(FrameTap tap) { State().tap = std::move(tap); }
+
 void Input::Advance(float unscaledSeconds) {
     auto& s = State();
+    if (s.tap) {
+        s.pending.controllerAxes = s.controllerAxes;
+        s.tap(s.pending);
+        s.controllerAxes = s.pending.controllerAxes;
+    }
     ApplyButtons(s);
     ApplyPointer(s);
     ApplyTouches(s);

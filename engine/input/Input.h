@@ -8,10 +8,12 @@
 // the start of a frame count in that same frame.
 //
 // Pointer positions are pixels with the origin at the BOTTOM-LEFT corner of the window.
+#include <functional>
 #include <string_view>
 #include <vector>
 
 #include "engine/input/InputAxis.h"
+#include "engine/input/InputFrame.h"
 #include "engine/input/KeyCode.h"
 #include "engine/input/Touch.h"
 #include "engine/math/Types.h"
@@ -100,6 +102,13 @@ public:
     static void Reset();
     // Applies what arrived since the last frame; the subsystem calls it as each frame begins.
     static void Advance(float unscaledSeconds);
+
+    // Sees each frame's input just before Advance applies it, and may replace it: a recorder copies
+    // it, a replay writes a recorded frame over it (and so stands in for every device). The frame's
+    // controller axes are where the sticks stand; the tap may move them. One tap at a time; an
+    // empty one removes it. Reset removes it too.
+    using FrameTap = std::function<void(InputFrame&)>;
+    static void SetFrameTap(FrameTap tap);
 };
 
 }  // namespace engine

@@ -162,6 +162,20 @@ bool Prefs::SetString(std::string_view key, std::string_view value) { return Wri
 
 bool Prefs::HasKey(std::string_view key) { return !std::holds_alternative<std::monostate>(Read(key)); }
 
+std::vector<PrefEntry> Prefs::Entries() {
+    PrefsDatabase* db = Current();
+    std::map<std::string, PrefValue, std::less<>> merged;
+    if (db)
+        for (auto& [key, value] : db->ReadAll()) merged.insert_or_assign(std::move(key), std::move(value));
+    for (const auto& [key, value] : State().unsaved) merged.insert_or_assign(key, value);
+    return {std::make_move_iterator(merged.begin()), std::make_move_iterator(merged.end())};
+}
+
+void Prefs::WriteAll(const std::vector<PrefEntry>& entries) {
+    for (const auto& [key, value] : entries)
+        if (!std::holds_alternative<std::monostate>(value)) Write(key, value);
+}
+
 bool Prefs::Open(const fs::path& dir, double busySeconds) {
     Close();
     if (dir.empty()) return FallBack("no save folder was given");

@@ -19,6 +19,9 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "engine/store/PrefsDatabase.h"
 
 namespace engine {
 
@@ -30,6 +33,10 @@ public:
     static std::string GetString(std::string_view key, std::string_view def = "");
     static bool SetString(std::string_view key, std::string_view value);
     static bool HasKey(std::string_view key);
+    // Every key and its value as reads see them (writes kept for a retry included), in key order.
+    static std::vector<PrefEntry> Entries();
+    // Writes every entry, as SetInt and SetString would.
+    static void WriteAll(const std::vector<PrefEntry>& entries);
 
     // Opens (creating if need be) "prefs.db" in `dir`, replacing the store in use. False (with the
     // reason in the log and in Warning()) when no file store could be opened; a store in memory is

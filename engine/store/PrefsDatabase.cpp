@@ -27,6 +27,7 @@ constexpr const char* kCreateSql =
 static_assert(kApplicationId == 1179406418);
 
 constexpr const char* kReadSql = "SELECT ivalue, svalue FROM prefs WHERE key = ?1";
+constexpr const char* kReadAllSql = "SELECT key, ivalue, svalue FROM prefs ORDER BY key";
 constexpr const char* kWriteSql =
     "INSERT INTO prefs (key, ivalue, svalue) VALUES (?1, ?2, ?3)"
     " ON CONFLICT (key) DO UPDATE SET ivalue = excluded.ivalue, svalue = excluded.svalue";
@@ -65,6 +66,18 @@ struct ResetOnExit {
         sqlite3_clear_bindings(statement);
     }
 };
+
+// The value of a row whose int and string columns start at `first`.
+PrefValue ColumnValue(sqlite3_stmt* statement, int first) {
+    if (sqlite3_column_type(statement, first) == SQLITE_INTEGER) {
+        sqlite3_int64 value = sqlite3_column_int64(statement, first);
+        // Only an edit from outside the game can leave a value wider than an int; it reads as absent.
+        if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) return {};
+        return static_cast<int>(value);
+    }
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, first + 1));
+    return std::string(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(statement, first + 1)));
+}
 
 }  // namespace
 
@@ -207,14 +220,21 @@ PrefValue PrefsDatabase::Read(std::string_view key) {
         Log::Error("Prefs: cannot read key '" + std::string(key) + "': " + ErrorMessage());
         return {};
     }
-    if (sqlite3_column_type(statement, 0) == SQLITE_INTEGER) {
-        sqlite3_int64 value = sqlite3_column_int64(statement, 0);
-        // Only an edit from outside the game can leave a value wider than an int; it reads as absent.
-        if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) return {};
-        return static_cast<int>(value);
+    return ColumnValue(statement, 0);
+}
+
+std::vector<PrefEntry> PrefsDatabase::ReadAll() {
+    std::vector<PrefEntry> entries;
+    Statement statement;
+    int rc = Prepare(kReadAllSql, statement);
+    while (rc == SQLITE_OK && (rc = sqlite3_step(statement.get())) == SQLITE_ROW) {
+        const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 0));
+        PrefValue value = ColumnValue(statement.get(), 1);
+        if (!std::holds_alternative<std::monostate>(value)) entries.emplace_back(key ? key : "", std::move(value));
+        rc = SQLITE_OK;
     }
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 1));
-    return std::string(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(statement, 1)));
+    if (rc != SQLITE_DONE) Log::Error("Prefs: cannot list the keys: " + ErrorMessage());
+    return entries;
 }
 
 bool PrefsDatabase::WriteInt(std::string_view key, int value) {

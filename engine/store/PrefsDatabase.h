@@ -5,7 +5,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -14,6 +16,7 @@ namespace engine {
 
 // What a key holds: nothing, an int or a string.
 using PrefValue = std::variant<std::monostate, int, std::string>;
+using PrefEntry = std::pair<std::string, PrefValue>;
 
 class PrefsDatabase {
 public:
@@ -39,6 +42,8 @@ public:
 
     // A read that fails logs an error and reads as absent.
     PrefValue Read(std::string_view key);
+    // Every key with its value, in key order; a failed read logs an error and gives what it had.
+    std::vector<PrefEntry> ReadAll();
     // Each write is its own transaction; false when it did not commit (the caller reports it, so
     // a write tried again and again is not logged each time). A write replaces whatever the key
     // held, of either kind.

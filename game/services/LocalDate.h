@@ -8,6 +8,8 @@ struct CalendarDate {
     int year = 1970;
     int month = 1;  // 1 to 12
     int day = 1;    // 1 to 31
+
+    bool operator==(const CalendarDate&) const = default;
 };
 
 class LocalDate {

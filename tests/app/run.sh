@@ -142,6 +142,22 @@ won=$(grep -c '^Mission won:' "$work/out")
 check autopilot-level-kept 0 "$game" --headless --scene Game --seconds 1 --save-dir "$work/autopilot"
 expect_output autopilot-level-kept "Mission for level $((1 + won)):"
 
+# A recording replays to the line it ended on; a cut or foreign file is refused with one line, exit 2.
+check record 0 "$game" --headless --scene Game --level 2 --seconds 20 --seed 4 --save-dir "$work/record" --record "$work/run.replay"
+expect_output record "Replay end: step "
+recorded=$(grep -o 'Replay end: .*' "$work/out")
+check replay 0 "$game" --headless --replay "$work/run.replay"
+expect_output replay "$recorded"
+head -c 60 "$work/run.replay" >"$work/cut.replay"
+check replay-cut 2 "$game" --headless --replay "$work/cut.replay"
+expect_output replay-cut "Cannot replay $work/cut.replay: the file is cut short (it has no end record)"
+[ "$(wc -l <"$work/out")" -eq 1 ] || { echo "FAIL replay-cut: more than one line"; failures=$((failures + 1)); }
+other="$work/other-data"
+cp -r "$(dirname "$0")/../../data" "$other"
+echo '{}' >"$other/extra.json"
+check replay-other-build 2 "$game" --headless --content "$other" --replay "$work/run.replay"
+expect_output replay-other-build "it was recorded by another build"
+
 # The mission inspector: fresh missions as JSON lines, without a scene and without touching a save.
 check print-missions 0 "$game" --print-missions 3 --level 6 --seed 2 --save-dir "$work/inspect"
 expect_output print-missions '{"mission":3,"level":6,"waypoints":[{"name":'

@@ -124,4 +124,25 @@ TEST_F(PrefsTest, OpeningAnotherStoreReplacesTheOneInUse) {
     EXPECT_TRUE(engine::Log::Captured().empty());
 }
 
+// What a replay carries of a save: every key of either kind, in key order, written back as it was.
+TEST_F(PrefsTest, EntriesListEveryKeyInKeyOrderAndWriteAllPutsThemBack) {
+    ASSERT_TRUE(Prefs::Open(Dir()));
+    Prefs::SetInt("LEVEL", 4);
+    Prefs::SetString("CONTROLS_SAVED", "a|b");
+    Prefs::SetInt("AGREED_POLICY", 1);
+    Prefs::SetString("AGREED_POLICY", "now a string");
+    const std::vector<engine::PrefEntry> expected = {
+        {"AGREED_POLICY", std::string("now a string")},
+        {"CONTROLS_SAVED", std::string("a|b")},
+        {"LEVEL", 4},
+    };
+    EXPECT_EQ(Prefs::Entries(), expected);
+
+    Prefs::OpenInMemory();
+    EXPECT_TRUE(Prefs::Entries().empty());
+    Prefs::WriteAll(expected);
+    EXPECT_EQ(Prefs::Entries(), expected);
+    EXPECT_EQ(Prefs::GetInt("LEVEL"), 4);
+}
+
 }  // namespace
