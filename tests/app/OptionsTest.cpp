@@ -62,7 +62,16 @@ INSTANTIATE_TEST_SUITE_P(
         OptionCase{{"--screenshot", ""}, "--screenshot: must not be empty"},
         OptionCase{{"--scene", ""}, "--scene: must not be empty"},
         OptionCase{{"--save-dir", ""}, "--save-dir: must not be empty"},
-        OptionCase{{"--content", ""}, "--content: must not be empty"}));
+        OptionCase{{"--content", ""}, "--content: must not be empty"},
+        OptionCase{{"--record", "run.replay", "--seed", "3", "--level", "2"}, ""},
+        OptionCase{{"--record", ""}, "--record: must not be empty"},
+        OptionCase{{"--replay", "run.replay", "--headless"}, ""},
+        // A replay brings its own seed, level, scene and length; the AI flying would not be replayed.
+        OptionCase{{"--replay", "run.replay", "--seed", "1"}, "--seed excludes --replay"},
+        OptionCase{{"--replay", "run.replay", "--level", "2"}, "--level excludes --replay"},
+        OptionCase{{"--replay", "run.replay", "--seconds", "5"}, "--seconds excludes --replay"},
+        OptionCase{{"--replay", "a", "--record", "b"}, "--record excludes --replay"},
+        OptionCase{{"--record", "run.replay", "--autopilot"}, "--autopilot excludes --record"}));
 
 TEST(CommandLine, AScreenshotWithoutFramesRunsTheDefaultCount) {
     Options options;
