@@ -116,6 +116,7 @@ void DescribeOptions(CLI::App& cli, Options& options) {
         ->excludes("--scene")
         ->excludes("--seconds")
         ->excludes("--frames")
+        ->excludes("--controls")
         ->excludes("--autopilot")
         ->excludes("--missions");
     cli.add_flag("--describe-types", options.describeTypes,

@@ -70,6 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
         OptionCase{{"--replay", "run.replay", "--seed", "1"}, "--seed excludes --replay"},
         OptionCase{{"--replay", "run.replay", "--level", "2"}, "--level excludes --replay"},
         OptionCase{{"--replay", "run.replay", "--seconds", "5"}, "--seconds excludes --replay"},
+        OptionCase{{"--replay", "run.replay", "--controls", "Mobile"}, "--controls excludes --replay"},
         OptionCase{{"--replay", "a", "--record", "b"}, "--record excludes --replay"},
         OptionCase{{"--record", "run.replay", "--autopilot"}, "--autopilot excludes --record"}));
 
