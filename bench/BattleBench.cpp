@@ -6,11 +6,16 @@
 // The ships fight in groups of 50 (25 a side, 800 units apart) spread over a lattice wider than a
 // radar's range, so each radar sees about as many ships at every size: what grows with the total is
 // only what does not depend on density (the registry's grid, the frame loop).
+//
+// The counter peak_rss_MB is the process's peak resident memory over the battle, set-up and every
+// frame timed; the first repetition's is the one a fresh process would see (later ones start from
+// what the allocator kept of the ones before).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <memory>
 
+#include "bench/ResidentMemory.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Reset.h"
@@ -75,8 +80,11 @@ private:
 
 void BM_Battle(benchmark::State& state) {
     const int ships = static_cast<int>(state.range(0));
+    bench::ResetPeak();
     Battle battle(ships);
     for (auto _ : state) engine::Runtime::Frame(kFrame);
+    const long long peak = bench::PeakResidentKiB();
+    state.counters["peak_rss_MB"] = static_cast<double>(peak) / 1024;
     state.counters["per_ship"] =
         benchmark::Counter(static_cast<double>(ships), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }

@@ -50,6 +50,23 @@ bool Visible(const Renderer& r, const Camera& camera) {
 
 }  // namespace
 
+int CollectVisible(const Camera& camera, std::vector<DrawItem>& out) {
+    const Frustum frustum(camera.projectionMatrix() * camera.worldToCameraMatrix());
+    int culled = 0;
+    // Collecting may add or remove nothing, but copy anyway: a renderer's hooks are not ours.
+    const std::vector<Renderer*> renderers = Renderer::all();
+    for (Renderer* r : renderers) {
+        if (!Visible(*r, camera)) continue;
+        const Bounds bounds = r->bounds();
+        if (!frustum.Intersects(bounds) || !camera.WithinCullDistance(bounds, r->gameObject()->layer())) {
+            ++culled;
+            continue;
+        }
+        r->Collect(camera, out);
+    }
+    return culled;
+}
+
 RenderPipeline::RenderPipeline() : sky_(std::make_unique<SkyRenderer>()) {}
 RenderPipeline::~RenderPipeline() = default;
 
@@ -114,19 +131,8 @@ void RenderPipeline::RenderCamera(const Camera& camera) {
     glFrontFace(GL_CW);
 
     const Matrix4x4 viewProjection = camera.projectionMatrix() * camera.worldToCameraMatrix();
-    const Frustum frustum(viewProjection);
     items_.clear();
-    // Collecting may add or remove nothing, but copy anyway: a renderer's hooks are not ours.
-    const std::vector<Renderer*> renderers = Renderer::all();
-    for (Renderer* r : renderers) {
-        if (!Visible(*r, camera)) continue;
-        const Bounds bounds = r->bounds();
-        if (!frustum.Intersects(bounds) || !camera.WithinCullDistance(bounds, r->gameObject()->layer())) {
-            ++stats_.culled;
-            continue;
-        }
-        r->Collect(camera, items_);
-    }
+    stats_.culled += CollectVisible(camera, items_);
     std::stable_sort(items_.begin(), items_.end(), [](const DrawItem& a, const DrawItem& b) {
         const int qa = a.material->renderQueue(), qb = b.material->renderQueue();
         if (qa != qb) return qa < qb;
@@ -196,6 +202,7 @@ void RenderPipeline::Draw(const DrawItem& item, const Camera& camera, const Matr
     glBindVertexArray(gpu.vao);
     glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
     ++stats_.drawCalls;
+    stats_.triangles += gpu.indexCount / 3;
     if (!shader.outlinePass) return;
     // The outline: back faces of a slightly swollen copy, showing only around the edges.
     glEnable(GL_CULL_FACE);
@@ -204,6 +211,7 @@ void RenderPipeline::Draw(const DrawItem& item, const Camera& camera, const Matr
     glUniform1i(program->Uniform("u_OutlinePass"), 1);
     glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
     ++stats_.drawCalls;
+    stats_.triangles += gpu.indexCount / 3;
     glCullFace(GL_BACK);
 }
 

@@ -21,7 +21,12 @@ struct RenderStats {
     int cameras = 0;
     int drawCalls = 0;
     int culled = 0;
+    long long triangles = 0;  // every draw call's, outline passes included
 };
+
+// What `camera` draws this frame, unsorted: every renderer it sees that is in its frustum and
+// within its cull distance. Returns how many renderers were culled.
+int CollectVisible(const Camera& camera, std::vector<DrawItem>& out);
 
 class RenderPipeline {
 public:
