@@ -101,10 +101,7 @@ void ControlsMenuController::Update() {
         Capture();
         return;
     }
-    if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) {
-        ExitMenu();
-        return;
-    }
+    SimpleMenuManager::Update();
     if (scrollList) Scroll(*scrollList);
 }
 

@@ -14,7 +14,7 @@
 //                binding (the trigger keys) shows on the listed row. Only inputs in use clash: an
 //                input component not initialized (the controls of a ship nobody flies) reads none
 //                of its keys. Shown afresh each time the menu opens.
-//   Escape       while nothing waits for input, leaves the menu
+//   Escape       while nothing waits for input, leaves the menu with exitOnEscape
 //   scrolling    the wheel moves scrollList a row, PageUp and PageDown a page
 //   saved        on waking, before any input starts, every listed binding of the scene (active
 //                objects or not) takes its saved value, and at the start so do those of inputs
@@ -36,7 +36,10 @@ namespace Ostra::Fleetline {
 
 class ControlsMenuController : public SimpleMenuManager {
 public:
-    ControlsMenuController() { activationGameState = GameState::ControlsMenu; }
+    ControlsMenuController() {
+        activationGameState = GameState::ControlsMenu;
+        exitOnEscape = true;
+    }
 
     engine::Ref<ControlsMenuItem> controlsMenuItemPrefab;
     engine::Ref<ControlsMenuGroupItem> controlsMenuGroupItemPrefab;

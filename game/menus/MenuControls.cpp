@@ -6,6 +6,7 @@
 namespace Ostra::Fleetline {
 
 void MenuControls::InputUpdate() {
+    if (SimpleMenuManager::AnyShownOrHiddenThisFrame(*scene())) return;
     for (const MenuOpenInput& entry : menuOpenInputs)
         if (entry.input.Down() && entry.menu) entry.menu->OpenMenu();
 }

@@ -5,10 +5,23 @@
 #include "engine/core/ComponentType.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "game/core/GameAgentManager.h"
 #include "game/core/GameStateManager.h"
 
 namespace Ostra::Fleetline {
+namespace {
+
+constexpr engine::KeyCode kPadStart = engine::KeyCode::JoystickButton7;
+
+// The frame in which a menu of the scene was last shown or hidden.
+struct MenuChanges {
+    long long frame = -1;
+};
+
+}  // namespace
 
 void SimpleMenuManager::Awake() {
     entryState_ = exitGameState;
@@ -58,12 +71,26 @@ void SimpleMenuManager::OpenMenu() {
     if (canOpen && states_) states_->EnterGameState(activationGameState);
 }
 
+void SimpleMenuManager::Update() {
+    if (!exitOnEscape || !menuActivated || AnyShownOrHiddenThisFrame(*scene())) return;
+    if (engine::Input::GetKeyDown(engine::KeyCode::Escape) || engine::Input::GetKeyDown(kPadStart)) ExitMenu();
+}
+
+bool SimpleMenuManager::AnyShownOrHiddenThisFrame(engine::Scene& scene) {
+    const MenuChanges* changes = scene.services().Find<MenuChanges>();
+    return changes && changes->frame == engine::Time::frameCount();
+}
+
+void SimpleMenuManager::MarkShownOrHidden() { scene()->services().Get<MenuChanges>().frame = engine::Time::frameCount(); }
+
 void SimpleMenuManager::ActivateMenu() {
     ShowUI(true);
     menuActivated = true;
+    MarkShownOrHidden();
 }
 
 void SimpleMenuManager::DeactivateMenu() {
+    if (menuActivated) MarkShownOrHidden();
     ShowUI(false);
     menuActivated = false;
 }
@@ -88,6 +115,7 @@ ENGINE_COMPONENT(SimpleMenuManager, engine::Component) {
     t.Field("UIObjects", &SimpleMenuManager::UIObjects);
     t.Field("pauseBeforeActivation", &SimpleMenuManager::pauseBeforeActivation);
     t.Field("exitToEntryState", &SimpleMenuManager::exitToEntryState);
+    t.Field("exitOnEscape", &SimpleMenuManager::exitOnEscape);
     t.Method("OpenMenu", &SimpleMenuManager::OpenMenu);
     t.Method("ExitMenu", &SimpleMenuManager::ExitMenu);
 }

@@ -11,6 +11,11 @@
 //   entering any other state      hide at once (a pending show then finds the state changed)
 //   no game-state manager         the menu never shows; OpenMenu and ExitMenu do nothing
 //
+// With exitOnEscape, Escape (or a pad's Start) leaves a shown menu, though not in a frame in which a
+// menu of the scene was shown or hidden: the press that did that is still down then, and one press
+// does one thing (the Escape that leaves the controls menu for the pause menu does not resume too).
+// Menu keys skip such frames as well (AnyShownOrHiddenThisFrame).
+//
 // OpenMenu logs "OpenMenu" and "CanOpenMenu= True" (or False) whatever comes of the request.
 // Menus that show the focused vehicle's data override SetVehicle, which the scene's agent manager
 // calls whenever the focused vehicle changes.
@@ -36,11 +41,15 @@ public:
     // Seconds between entering the state and showing the menu.
     float pauseBeforeActivation = 0;
     bool exitToEntryState = false;
+    bool exitOnEscape = false;
     bool menuActivated = false;
+
+    static bool AnyShownOrHiddenThisFrame(engine::Scene& scene);
 
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
+    void Update() override;
 
     virtual void SetVehicle(Vehicle* vehicle);
     virtual void OnEnteredGameState(GameState state);
@@ -60,6 +69,8 @@ private:
 
     engine::Ref<GameStateManager> states_;
     engine::RoutineId pendingShow_ = 0;
+    void MarkShownOrHidden();
+
     GameState entryState_ = GameState::Gameplay;
 };
 

@@ -1,12 +1,8 @@
 #include "game/missions/WinMenuController.h"
 
 #include "engine/core/ComponentType.h"
-#include "engine/core/Time.h"
-#include "engine/data/SceneManager.h"
-#include "game/core/GameStateManager.h"
+#include "game/menus/MenuActions.h"
 
-using Ostra::Fleetline::GameState;
-using Ostra::Fleetline::GameStateManager;
 using Ostra::Fleetline::SimpleMenuManager;
 
 ENGINE_COMPONENT(WinMenuController, SimpleMenuManager) {
@@ -20,15 +16,10 @@ ENGINE_COMPONENT(WinMenuController, SimpleMenuManager) {
 
 void WinMenuController::Continue() { ExitMenu(); }
 
-void WinMenuController::Restart() { engine::SceneManager::LoadScene(engine::SceneManager::ActiveSceneName()); }
+void WinMenuController::Restart() { Ostra::Fleetline::RestartScene(); }
 
 void WinMenuController::NextLevel() { Restart(); }
 
-void WinMenuController::Controls() {
-    if (auto* states = GameStateManager::Instance()) states->EnterGameState(GameState::ControlsMenu);
-}
+void WinMenuController::Controls() { Ostra::Fleetline::OpenControlsMenu(); }
 
-void WinMenuController::Quit() {
-    engine::Time::SetTimeScale(1);
-    engine::SceneManager::LoadScene(quitSceneIndex);
-}
+void WinMenuController::Quit() { Ostra::Fleetline::QuitToScene(quitSceneIndex); }

@@ -3,88 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <string>
-#include <string_view>
 
-#include "engine/data/SceneManager.h"
-#include "engine/store/Prefs.h"
-#include "game/controls/PlayerSpaceVehicleFlightControls.h"
-#include "game/core/Vehicle.h"
 #include "game/missions/WinMenuController.h"
-#include "tests/game/menus/ControlsMenuFixture.h"
+#include "tests/game/menus/MissionMenuFixture.h"
 
 namespace {
 
 using engine::KeyCode;
-using menus_test::InputWorld;
-using Ostra::Fleetline::ControlsMenuController;
-using Ostra::Fleetline::ControlsMenuItem;
-using Ostra::Fleetline::GameState;
-using Ostra::Fleetline::GameStateManager;
-using Ostra::Fleetline::PlayerSpaceVehicleFlightControls;
-
-class MissionControlsMenuTest : public ::testing::Test {
-protected:
-    MissionControlsMenuTest() {
-        saveDir = std::filesystem::path(::testing::TempDir()) /
-                  ("fleetline-menus-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(saveDir);
-        std::filesystem::create_directories(saveDir);
-    }
-    ~MissionControlsMenuTest() override { std::filesystem::remove_all(saveDir); }
-
-    // A fresh process as far as the game can tell: the world torn down, the store opened again.
-    void Launch() {
-        world.reset();
-        world = std::make_unique<InputWorld>();
-        ASSERT_TRUE(engine::Prefs::Open(saveDir));
-        ASSERT_TRUE(engine::SceneManager::LoadScene("Game"));
-        world->Frames(2);
-    }
-
-    static engine::GameObject* Find(std::string_view name) { return engine::SceneManager::ActiveScene()->Find(name); }
-    static ControlsMenuController* Menu() {
-        for (const auto& object : engine::SceneManager::ActiveScene()->objects())
-            if (auto* menu = object->GetComponent<ControlsMenuController>()) return menu;
-        return nullptr;
-    }
-    static PlayerSpaceVehicleFlightControls* Flight() {
-        return Find("PlayerAgent")->GetComponent<PlayerSpaceVehicleFlightControls>();
-    }
-    static GameState State() { return GameStateManager::Instance()->CurrentGameState(); }
-
-    void Tap(KeyCode key) {
-        engine::Input::InjectKey(key, true);
-        world->Frames(1);
-        engine::Input::InjectKey(key, false);
-        world->Frames(1);
-    }
-    bool Click(engine::GameObject* object) {
-        auto* button = object ? object->GetComponent<engine::Button>() : nullptr;
-        const bool clicked = button && engine::UI::Click(*button);
-        world->Frames(1);
-        return clicked;
-    }
-    ControlsMenuItem* RowOf(const std::string& action) {
-        ControlsMenuController* menu = Menu();
-        for (int i = 0; i < menu->RowCount(); ++i)
-            if (menu->Row(i)->actionText->text == action) return menu->Row(i);
-        return nullptr;
-    }
-    // The fighter's boost while `key` is held.
-    float BoostWhileHeld(KeyCode key) {
-        engine::Input::InjectKey(key, true);
-        world->Frames(2);
-        const float boost = Flight()->boostInputs.z;
-        engine::Input::InjectKey(key, false);
-        world->Frames(2);
-        return boost;
-    }
-
-    std::filesystem::path saveDir;
-    std::unique_ptr<InputWorld> world;
-};
+using menus_test::GameState;
+using MissionControlsMenuTest = menus_test::MissionMenuFixture;
 
 TEST_F(MissionControlsMenuTest, AKeyReboundInTheMenuDrivesTheFighterAfterARestartAndTheOldOneNoLonger) {
     Launch();
@@ -120,7 +47,7 @@ TEST_F(MissionControlsMenuTest, TheWinMenusControlsButtonOpensTheMenuAndBackRetu
     EXPECT_TRUE(Menu()->menuActivated);
     EXPECT_FALSE(winCanvas->activeSelf());
 
-    ASSERT_TRUE(Click(Find("Back")));
+    ASSERT_TRUE(Click(Find("ControlsMenuCanvas")->transform()->Find("Panel/Back")->gameObject()));
     EXPECT_EQ(State(), GameState::GameWin);
     EXPECT_FALSE(Menu()->menuActivated);
     EXPECT_TRUE(winCanvas->activeSelf());
