@@ -6,12 +6,17 @@
 #include <string_view>
 
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/render/Screen.h"
+#include "engine/store/Prefs.h"
 #include "engine/data/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UI.h"
 #include "game/core/GameModel.h"
 #include "game/core/GameStateManager.h"
+#include "game/core/Vehicle.h"
 #include "game/missions/MissionController.h"
 #include "tests/game/missions/WinByDamage.h"
 #include "tests/support/ScenePaths.h"
@@ -70,8 +75,8 @@ TEST_F(WinMenuControllerTest, WithoutAGameStateManagerTheRequestGoesNowhere) {
     EXPECT_FALSE(panel->activeSelf());
 }
 
-// The game's own scenes walked headless through their buttons: the main menu's start button, a
-// mission won by damage, the win menu's buttons.
+// The game's own scenes walked headless through their buttons: the consent screen, the main
+// menu's play button, the hangar's start button, a mission won by damage, the win menu's buttons.
 class SceneFlowTest : public ::testing::Test {
 protected:
     // Plays the running mission until the win menu shows.
@@ -98,15 +103,97 @@ protected:
         world.Frames(2);
     }
 
+    // A press and release of the left mouse button on the middle of the widget, as the window
+    // would report them.
+    void PointerClick(std::string_view path) {
+        engine::GameObject* object = Find(path);
+        ASSERT_NE(object, nullptr) << path;
+        ASSERT_TRUE(object->activeInHierarchy()) << path;
+        const engine::Vector2 middle = object->GetComponent<engine::RectTransform>()->screenQuad().At({0.5f, 0.5f});
+        engine::Input::InjectMousePosition(middle);
+        world.Frames(1);
+
+        engine::Input::InjectMouseButton(0, true);
+        world.Frames(1);
+        engine::Input::InjectMouseButton(0, false);
+        world.Frames(3);
+    }
+
+    void Press(engine::KeyCode key) {
+        engine::Input::InjectKey(key, true);
+        world.Frames(1);
+        engine::Input::InjectKey(key, false);
+        world.Frames(1);
+    }
+
     World world;
 };
+
+// Pointer clicks and keys, as the window reports them, from a save that has never been played.
+class PlayerWalkTest : public SceneFlowTest {
+protected:
+    PlayerWalkTest() {
+        engine::Screen::SetSize(1280, 720);
+        engine::Input::Install();
+        engine::UI::Install();
+    }
+    ~PlayerWalkTest() override {
+        engine::SceneManager::Reset();
+        engine::Input::Reset();
+        engine::Screen::ResetSize();
+    }
+
+    static std::string Flown() {
+        engine::GameObject* ship = Find("PlayerVehicle");
+        return ship ? ship->GetComponent<Ostra::Fleetline::Vehicle>()->Label() : "(no ship)";
+    }
+};
+
+TEST_F(PlayerWalkTest, AFreshSaveGoesFromTheConsentScreenThroughTheHangarToTheNextMission) {
+    ASSERT_TRUE(engine::SceneManager::LoadScene(0));
+    world.Frames(2);
+    ASSERT_EQ(engine::SceneManager::ActiveSceneName(), "Privacy");
+    ASSERT_TRUE(Shown("Canvas/StartPolicy"));
+    PointerClick("Canvas/StartPolicy/Accept");
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Privacy") << "nothing until the box is ticked";
+    PointerClick("Canvas/StartPolicy/Toggle/Box");
+    PointerClick("Canvas/StartPolicy/Accept");
+    ASSERT_EQ(engine::SceneManager::ActiveSceneName(), "MainMenu");
+    EXPECT_EQ(TextOf("Canvas/Level"), "Mission 1");
+    EXPECT_FALSE(Shown("ReviewPrompt/Window")) << "no review asked on a first launch";
+
+    PointerClick("Canvas/Play");
+    ASSERT_EQ(engine::SceneManager::ActiveSceneName(), "Loadout");
+    PointerClick("Canvas/ShipPage/NextShip");
+    EXPECT_EQ(TextOf("Canvas/ShipName"), "Kestrel");
+    Press(engine::KeyCode::Tab);
+    ASSERT_TRUE(Shown("Canvas/ModulePage"));
+    Press(engine::KeyCode::RightArrow);
+    Press(engine::KeyCode::Escape);
+    PointerClick("Canvas/ShipPage/StartMission");
+    world.Frames(2);
+    ASSERT_EQ(engine::SceneManager::ActiveSceneName(), "Game");
+    EXPECT_EQ(Flown(), "Kestrel");
+    EXPECT_EQ(engine::Prefs::GetString("VehicleModuleLoadout1"), "4 0 0 5") << "the heavier rack on the first mount, saved";
+
+    WinMission();
+    ASSERT_TRUE(Shown("WinMenuCanvas"));
+    PointerClick("WinMenuCanvas/NextLevel");
+    ASSERT_EQ(engine::SceneManager::ActiveSceneName(), "Game");
+    EXPECT_EQ(TextOf("HUD/Level"), "Mission 2");
+    EXPECT_EQ(Flown(), "Kestrel") << "the next mission flies the same ship";
+    world.Advance(1);
+    EXPECT_EQ(MissionController::Instance()->CurrentWaypoint, 0);
+}
 
 TEST_F(SceneFlowTest, NextLevelAndRestartBothPlayTheRaisedLevelAndQuitShowsItOnTheMainMenu) {
     GameModel::SetLevel(1);
     ASSERT_TRUE(engine::SceneManager::LoadScene("MainMenu"));
     world.Frames(2);
     EXPECT_EQ(TextOf("Canvas/Level"), "Mission 1");
-    Click("Canvas/StartMission");
+    Click("Canvas/Play");
+    ASSERT_EQ(engine::SceneManager::ActiveSceneName(), "Loadout");
+    Click("Canvas/ShipPage/StartMission");
     ASSERT_EQ(engine::SceneManager::ActiveSceneName(), "Game");
     EXPECT_FALSE(Shown("WinMenuCanvas")) << "the win menu waits for the win";
 
