@@ -25,9 +25,10 @@ void PlayerVehicleEnterExitInput::InputUpdate() {
         return;
     }
     if (!manager->CanExitToChild()) return;
-    Vehicle* child = manager->Child()->Vehicle();
+    // A child docked since the scene began has not woken yet: it knows its vehicle once out.
+    VehicleEnterExitManager* child = manager->Child();
     manager->ExitToChild();
-    if (gameAgent) gameAgent->EnterVehicle(child);
+    if (gameAgent) gameAgent->EnterVehicle(child->Vehicle());
 }
 
 }  // namespace Ostra::Fleetline
