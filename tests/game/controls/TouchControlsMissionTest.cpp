@@ -8,10 +8,12 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UI.h"
 #include "game/controls/ControlsModel.h"
 #include "game/controls/MobileSpacefighterControls.h"
 #include "game/controls/PlayerTriggerablesInput.h"
+#include "game/core/GameStateManager.h"
 #include "game/core/TriggerablesManager.h"
 #include "tests/game/controls/ControlsWorld.h"
 
@@ -172,6 +174,33 @@ TEST_F(TouchMission, InKeyboardModeThePanelIsGoneAndThePointerSteersUntilTheTogg
     EXPECT_FALSE(flight->enabled());
     world.Frames(1);
     EXPECT_EQ(Steering(), Vector3(0)) << "the touch controls took over from the pointer";
+}
+
+TEST_F(TouchMission, TheControlsMenusToggleSwitchesToTouchAndTheFighterFollowsOnReturn) {
+    Load(ControlsType::Keyboard);
+    auto* states = Ostra::Fleetline::GameStateManager::Instance();
+    states->EnterGameState(Ostra::Fleetline::GameState::ControlsMenu);
+    world.Frames(1);
+    const char* toggle = "ControlsMenuCanvas/Panel/TouchControls";
+    const auto* state = scene->Find("ControlsMenuCanvas/Panel/TouchControls/State")->GetComponent<engine::Text>();
+    EXPECT_EQ(state->text, "OFF");
+    Input::InjectMousePosition(On(toggle));
+    Input::InjectMouseButton(0, true);
+    world.Frames(1);
+    Input::InjectMouseButton(0, false);
+    world.Frames(1);
+    EXPECT_EQ(state->text, "ON");
+    EXPECT_EQ(ControlsModel::Controls(), ControlsType::Mobile);
+    EXPECT_FALSE(flight->enabled());
+
+    states->EnterGameState(Ostra::Fleetline::GameState::Gameplay);
+    world.Frames(1);
+    EXPECT_EQ(Panel()->alpha, 1);
+    EXPECT_TRUE(touch->InputActive());
+    EXPECT_TRUE(Input::cursorVisible()) << "back in flight the mouse stays usable as a finger";
+    Finger(1, TouchPhase::Began, On("TouchControls/Stick"));
+    Finger(1, TouchPhase::Moved, On("TouchControls/Stick", {0, 1}));
+    EXPECT_NEAR(Steering().x, -0.7f, 1e-4f);
 }
 
 }  // namespace
