@@ -33,6 +33,8 @@ constexpr int kRecoverIterations = 4;
 constexpr float kTiny = 1e-6f;
 // The most a move backs off from a surface it barely grazes is skin / kMinApproach.
 constexpr float kMinApproach = 0.1f;
+// How far past a ledge's rim, and above and below it, its top is looked for.
+constexpr float kRimProbe = 0.02f;
 
 bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
@@ -76,6 +78,18 @@ public:
         const float backOff = skin_ / std::max(-Dot(direction, normal), kMinApproach);
         position += direction * Clamp(h.fraction * reach - backOff, 0.0f, length);
         return {true, FromBullet(h.point), normal, h.slot};
+    }
+
+    // Whether the surface just beyond `point`, seen from the capsule centred at `position`, can be
+    // stood on. The rounded bottom meets a ledge's rim at a slant however level its top is, so a
+    // rim is judged by the top it leads onto: a hair beyond it, straight down.
+    bool WalkableBeyond(Vector3 point, Vector3 position, float walkable) const {
+        const Vector3 outward = Normalized(Vector3(point.x - position.x, 0, point.z - position.z));
+        const btVector3 from = ToBullet(point + outward * kRimProbe + Vector3Up * kRimProbe);
+        const btVector3 to = ToBullet(point + outward * kRimProbe - Vector3Up * kRimProbe);
+        RayCollector collector(filter_, false, from, to);
+        world_.collisionWorld().rayTest(from, to, collector);
+        return !collector.hits.empty() && FromBullet(collector.hits.front().normal).y >= walkable;
     }
 
     // Pushes `position` out of whatever the capsule overlaps there.
@@ -154,7 +168,8 @@ Outcome Attempt(const Sweeper& sweeper, Vector3 from, Vector3 motion, const Pass
     if (!b.hit) return out;
     out.hits.push_back(b);
     out.flags |= CollisionFlags::Below;
-    out.steepLanding = climbed > 0 && Dot(b.normal, Vector3Up) < pass.walkable;
+    out.steepLanding = climbed > 0 && Dot(b.normal, Vector3Up) < pass.walkable &&
+                       !sweeper.WalkableBeyond(b.point, p, pass.walkable);
     return out;
 }
 

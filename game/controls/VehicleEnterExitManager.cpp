@@ -26,8 +26,9 @@ void VehicleEnterExitManager::Awake() {
 }
 
 VehicleEnterExitManager* VehicleEnterExitManager::ManagerOf(engine::Collider& collider) {
-    engine::Rigidbody* body = collider.attachedRigidbody();
-    return body ? body->GetComponent<VehicleEnterExitManager>() : nullptr;
+    if (engine::Rigidbody* body = collider.attachedRigidbody()) return body->GetComponent<VehicleEnterExitManager>();
+    // A character mover is its own body: a pilot on foot walks into a ship's reach without one.
+    return collider.MovesItself() ? collider.GetComponent<VehicleEnterExitManager>() : nullptr;
 }
 
 void VehicleEnterExitManager::OnTriggerEnter(engine::Collider& other) {

@@ -1,7 +1,8 @@
 #pragma once
 // On every vehicle that can be entered or can enter another (a pilot on foot, a ship). Whoever is
-// inside a vehicle's trigger volume may enter it; entering hides the child inside the parent,
-// exiting puts the child back at the parent's spawn point.
+// inside a vehicle's trigger volume (with its rigid body, or as a character mover) may enter it;
+// entering hides the child inside the parent, exiting puts the child back at the parent's spawn
+// point.
 //
 //   AddEnterableVehicle(e)  ignores none, duplicates and vehicles of a class not in
 //                           enterableVehicleClasses; the list keeps the order of arrival

@@ -70,19 +70,23 @@ TEST_F(CharacterMoverTest, WallsStopItAndTurnTheMotionAlongThem) {
     EXPECT_NEAR(Position().z, 2, 0.05f) << "slid along the wall";
 }
 
+// In one long move, or in a walker's short strides, where the rounded bottom comes down on the
+// rim before the middle is over the top.
 TEST_F(CharacterMoverTest, StepsUpLedgesNoHigherThanStepOffset) {
     struct Case {
         float ledge;
+        int strides;
         bool climbs;
     };
-    const Case cases[] = {{0.25f, true}, {0.5f, false}};
+    const Case cases[] = {{0.25f, 1, true}, {0.5f, 1, false}, {0.25f, 25, true}, {0.5f, 25, false}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.ledge);
+        SCOPED_TRACE(testing::Message() << c.ledge << " in " << c.strides);
         Collider* ledge = Box("Ledge", Vector3(3, c.ledge / 2, 0), Vector3(3, c.ledge, 3));
         mover->transform()->SetPosition(Vector3(0, kStandingY, 0));
         Physics::SyncTransforms();
         Settle();
-        const CollisionFlags flags = mover->Move(Vector3(2.5f, -0.2f, 0));
+        CollisionFlags flags = CollisionFlags::None;
+        for (int i = 0; i < c.strides; ++i) flags = mover->Move(Vector3(2.5f / c.strides, -0.2f, 0));
         if (c.climbs) {
             EXPECT_NEAR(Position().x, 2.5f, 1e-3f);
             EXPECT_NEAR(Position().y, c.ledge + kStandingY, 5e-3f);
