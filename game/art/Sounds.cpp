@@ -1,7 +1,9 @@
 // The game's sounds made from waveforms, noise and envelopes, for when no recorded file stands in
-// their place: "laser", "missile", "explosion", "hit", "shield", "engine_hum", "button_click" and
-// "music_loop". The two loops repeat without a seam.
+// their place: "laser", "missile", "explosion", "hit", "shield", "engine_hum", "button_click",
+// "music_loop", and a pilot's "footstep0".."footstep2", "jump" and "land". The two loops repeat
+// without a seam.
 #include <cmath>
+#include <cstdint>
 
 #include "engine/audio/SoundRecipes.h"
 #include "engine/audio/Waveforms.h"
@@ -75,6 +77,25 @@ std::vector<float> ButtonClick() {
     });
 }
 
+// A boot on a deck plate: a scuff of low noise over a falling thud. Seed and pitch tell steps
+// apart; a longer one with more weight is a landing.
+std::vector<float> Thud(std::uint32_t seed, double pitch, double seconds, double weight) {
+    LowNoise scuff(seed, 0.12f);
+    Oscillator thud;
+    return Render(seconds, [scuff, thud, pitch, seconds, weight](double t) mutable {
+        const double low = std::sin(thud.Next(pitch * (1 + 2 * std::exp(-t * 40))));
+        return 0.5 * (2.5 * scuff.Next() + weight * low) * Strike(t, 0.002, 3 / seconds) * Tail(t, seconds, 0.01);
+    });
+}
+
+// A push off the deck: a short rising breath of noise.
+std::vector<float> Jump() {
+    LowNoise breath(0x5eed09u, 0.25f);
+    return Render(0.2, [breath](double t) mutable {
+        return 0.9 * breath.Next() * std::fmin(1.0, t / 0.05) * Tail(t, 0.2, 0.08);
+    });
+}
+
 // Four bars at 120 beats a minute, A minor, F, C, G: an arpeggio of eighth notes over the root.
 std::vector<float> MusicLoop() {
     static constexpr double kChords[4][3] = {
@@ -105,5 +126,10 @@ const SoundRecipeRegistrar shield("shield", Shield);
 const SoundRecipeRegistrar engineHum("engine_hum", EngineHum);
 const SoundRecipeRegistrar buttonClick("button_click", ButtonClick);
 const SoundRecipeRegistrar musicLoop("music_loop", MusicLoop);
+const SoundRecipeRegistrar footstep0("footstep0", [] { return Thud(0x5eed05u, 85, 0.12, 0.6); });
+const SoundRecipeRegistrar footstep1("footstep1", [] { return Thud(0x5eed06u, 95, 0.12, 0.6); });
+const SoundRecipeRegistrar footstep2("footstep2", [] { return Thud(0x5eed07u, 78, 0.12, 0.6); });
+const SoundRecipeRegistrar jump("jump", Jump);
+const SoundRecipeRegistrar land("land", [] { return Thud(0x5eed08u, 60, 0.3, 1.2); });
 
 }  // namespace

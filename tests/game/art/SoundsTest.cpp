@@ -14,7 +14,9 @@ using engine::SoundRecipes;
 
 namespace {
 
-const char* const kGameSounds[] = {"laser", "missile", "explosion", "hit", "shield", "engine_hum", "button_click", "music_loop"};
+const char* const kGameSounds[] = {"laser",      "missile",   "explosion", "hit",       "shield",
+                                   "engine_hum", "button_click", "music_loop", "footstep0", "footstep1",
+                                   "footstep2",  "jump",      "land"};
 
 TEST(Sounds, EveryGameSoundCanBeSynthesisedAndTheLoopsHaveNoSeam) {
     World world;
