@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "engine/input/Input.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -47,6 +48,28 @@ TEST(ControlsModel, ASavedValueThatNamesNoModeReadsAsKeyboardWithAWarning) {
     World world;
     Prefs::SetInt("CONTROLS_SAVED", 2);
     EXPECT_EQ(ControlsModel::Controls(), ControlsType::Keyboard) << "a number where a name belongs";
+}
+
+TEST(ControlsModel, LockingThePointerLeavesItFreeAndVisibleWhereTheMouseIsTheFinger) {
+    struct Case {
+        ControlsType mode;
+        bool doLock;
+        bool locked, visible;
+    };
+    const Case cases[] = {
+        {ControlsType::Keyboard, true, true, false}, {ControlsType::Joystick, true, true, false},
+        {ControlsType::Mobile, true, false, true},   {ControlsType::Keyboard, false, false, true},
+        {ControlsType::Mobile, false, false, true},
+    };
+    for (const Case& c : cases) {
+        World world;
+        engine::Input::Install();
+        ControlsModel::SetControls(c.mode);
+        ControlsModel::LockMouse(c.doLock);
+        EXPECT_EQ(engine::Input::cursorLocked(), c.locked) << ControlsModel::NameOf(c.mode) << " " << c.doLock;
+        EXPECT_EQ(engine::Input::cursorVisible(), c.visible) << ControlsModel::NameOf(c.mode) << " " << c.doLock;
+        engine::Input::Reset();
+    }
 }
 
 // A menu toggle and two touch panels, one that hides and one that stays visible.
