@@ -10,11 +10,14 @@
 #include "engine/store/Prefs.h"
 #include "game/cameras/GimbalController.h"
 #include "game/controls/GimbalControls.h"
+#include "game/controls/PlayerFirstPersonCharacterInput.h"
 #include "game/controls/PlayerSpaceVehicleFlightControls.h"
 #include "game/controls/PlayerTriggerablesInput.h"
 #include "game/controls/PlayerVehicleCameraControls.h"
 #include "game/controls/PlayerVehicleEnterExitInput.h"
 #include "game/controls/PlayerWeaponTargetSelectorInput.h"
+#include "game/controls/ShipLanderInput.h"
+#include "game/helm/PlayerCapitalShipFlightControls.h"
 #include "game/menus/MenuControls.h"
 #include "tests/game/menus/ControlsMenuFixture.h"
 
@@ -79,6 +82,37 @@ TEST_F(ControlsMenuTest, ListsTheBindingsOfTheActiveInputsUnderTheirGroupsInOrde
                        }))
         << "the view keys sit in a list and the turret is inactive: neither is listed";
     EXPECT_FALSE(panel->activeSelf()) << "built hidden";
+}
+
+TEST_F(ControlsMenuTest, TheOtherVehiclesAndThePilotOnFootListTheirDefaultRowsToo) {
+    {
+        engine::Scene::Batch batch(world.scene());
+        world.Create("Turret")->AddComponent<Ostra::Fleetline::GimbalControls>();
+        world.Create("Helm")->AddComponent<Ostra::Fleetline::PlayerCapitalShipFlightControls>();
+        world.Create("Lander")->AddComponent<Ostra::Fleetline::ShipLanderInput>();
+        world.Create("OnFoot")->AddComponent<Ostra::Fleetline::PlayerFirstPersonCharacterInput>();
+    }
+    StartMenu();
+    EXPECT_EQ(Lines(), (std::vector<std::string>{
+                           "# Gimballed Vehicles",
+                           "Look Horizontal | Mouse X Axis",
+                           "Look Vertical | Mouse Y Axis",
+                           "# Capital Ships",
+                           "Rotate Horizontally | Roll Axis",
+                           "Throttle Up | Z",
+                           "Throttle Down | X",
+                           "Strafe Vertical | Strafe Vertical Axis",
+                           "Strafe Horizontal | Strafe Horizontal Axis",
+                           "Boost | Tab",
+                           "# General Controls",
+                           "Land/Take Off | L",
+                           "# First Person Character",
+                           "Walk | Vertical Axis",
+                           "Strafe | Horizontal Axis",
+                           "Strafe | Vertical Axis",
+                           "Run | LeftShift",
+                           "Jump | Space",
+                       }));
 }
 
 TEST_F(ControlsMenuTest, TwoComponentsOfOneGroupShareOneHeadingWithTheirRowsInCollectionOrder) {
