@@ -6,7 +6,10 @@
 //
 // The shipped pilot (kTemplate) flies with a wingman's behaviours, avoiding obstacles and fighting
 // whatever the radar selects, and, with nothing to fight, flies to the mission's waypoint and holds
-// there while it is scanned.
+// there while it is scanned. It flies them as a practised player would: it aims by the guns' lead
+// indicator, turns harder, fires longer bursts from farther out, launches a missile every few
+// seconds while locked, breaks off 250 from its target and clears obstacles by 100 (the values are
+// the template's).
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "game/ai/BehaviourSelector.h"

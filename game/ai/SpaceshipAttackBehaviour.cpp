@@ -57,6 +57,8 @@ void SpaceshipAttackBehaviour::FireSecondary() {
     secondaryWeaponActionStartTime = now;
 }
 
+engine::Vector3 SpaceshipAttackBehaviour::AimPoint(const Trackable& target) const { return target.transform()->position(); }
+
 bool SpaceshipAttackBehaviour::BehaviourUpdate() {
     if (!AISpaceshipBehaviour::BehaviourUpdate()) return false;
     Trackable* target = TargetOf(weapons.get());
@@ -64,12 +66,12 @@ bool SpaceshipAttackBehaviour::BehaviourUpdate() {
         if (triggerablesManager) triggerablesManager->StopTriggeringAll();
         return false;
     }
-    const engine::Vector3 aim = target->transform()->position();
+    const engine::Vector3 aim = AimPoint(*target);
     const engine::Vector3 toTarget = aim - vehicle->transform()->position();
     FirePrimary(engine::Angle(vehicle->transform()->forward(), toTarget), engine::Magnitude(toTarget));
     FireSecondary();
     SteerToward(aim, *engines);
-    TranslateToward(*rBody, aim, *engines);
+    TranslateToward(*rBody, target->transform()->position(), *engines);
     return true;
 }
 

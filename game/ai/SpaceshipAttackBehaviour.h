@@ -41,6 +41,11 @@ public:
     bool BehaviourUpdate() override;
     virtual void SetPrimaryWeaponAction(bool fire);
 
+protected:
+    // The point turned toward and fired at (the ship always closes on the target itself): the
+    // target's own position.
+    virtual engine::Vector3 AimPoint(const Trackable& target) const;
+
 private:
     void FirePrimary(float angle, float distance);
     void FireSecondary();

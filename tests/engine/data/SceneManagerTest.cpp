@@ -21,8 +21,13 @@ protected:
         Witness::journal().clear();
         engine::SceneManager::sceneUnloaded().AddListener(
             [](const std::string& name) { Witness::journal().push_back("unloaded " + name); });
+        engine::SceneManager::sceneLoaded().AddListener(
+            [](const std::string& name) { Witness::journal().push_back("loaded " + name); });
     }
-    void TearDown() override { engine::SceneManager::sceneUnloaded().RemoveAllListeners(); }
+    void TearDown() override {
+        engine::SceneManager::sceneUnloaded().RemoveAllListeners();
+        engine::SceneManager::sceneLoaded().RemoveAllListeners();
+    }
     static std::vector<std::string>& Journal() { return Witness::journal(); }
 };
 
@@ -32,7 +37,8 @@ TEST_F(SceneManagerTest, TheFirstSceneLoadsAtOnceWithItsBuildIndex) {
     ASSERT_TRUE(engine::SceneManager::LoadScene("Second"));
     EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Second");
     EXPECT_EQ(engine::SceneManager::ActiveScene()->buildIndex(), 1);
-    EXPECT_EQ(Journal(), (std::vector<std::string>{"second.Awake", "second.OnEnable"}));
+    // Its objects are awake when it is announced, and start only in the first frame.
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"second.Awake", "second.OnEnable", "loaded Second"}));
     world.Frames(1);
     EXPECT_EQ(Journal().back(), "second.Start");
 }
@@ -47,7 +53,7 @@ TEST_F(SceneManagerTest, TheNextSceneReplacesThePreviousAtTheEndOfTheFrame) {
     world.Frames(1);
     EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Second");
     EXPECT_EQ(Journal(), (std::vector<std::string>{"first.OnDisable", "first.OnDestroy", "unloaded First",
-                                                   "second.Awake", "second.OnEnable"}));
+                                                   "second.Awake", "second.OnEnable", "loaded Second"}));
     world.Frames(1);
     EXPECT_EQ(Journal().back(), "second.Start");
 }
