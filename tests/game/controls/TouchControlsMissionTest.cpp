@@ -203,4 +203,14 @@ TEST_F(TouchMission, TheControlsMenusToggleSwitchesToTouchAndTheFighterFollowsOn
     EXPECT_NEAR(Steering().x, -0.7f, 1e-4f);
 }
 
+TEST_F(TouchMission, ThePanelsPauseButtonOpensThePauseMenuAndThePanelMakesWay) {
+    Load(ControlsType::Mobile);
+    const engine::GameObject* panel = scene->Find("TouchControls");
+    Finger(1, TouchPhase::Began, On("TouchControls/Pause"));
+    Finger(1, TouchPhase::Ended, On("TouchControls/Pause"));
+    world.Frames(1);
+    EXPECT_EQ(Ostra::Fleetline::GameStateManager::Instance()->CurrentGameState(), Ostra::Fleetline::GameState::Pause);
+    EXPECT_FALSE(panel->activeSelf()) << "the overlays' widgets replace it";
+}
+
 }  // namespace
