@@ -28,8 +28,9 @@ void LoadoutMenuKeys::Update() {
 }
 
 // One action a frame: a page switch or a scene load must not be followed by the other page's keys.
-void LoadoutMenuKeys::ShipPage(LoadoutManager& manager) const {
+void LoadoutMenuKeys::ShipPage(LoadoutManager& manager) {
     if (AnyDown(confirmKeys)) return manager.StartMission();
+    if (AnyDown(previousPageKeys)) return onBack.Invoke();
     if (AnyDown(nextPageKeys)) return manager.CycleMenuState(true);
     if (AnyDown(previousKeys)) return manager.CycleVehicleSelection(false);
     if (AnyDown(nextKeys)) manager.CycleVehicleSelection(true);
@@ -54,4 +55,5 @@ ENGINE_COMPONENT(LoadoutMenuKeys, engine::Component) {
     t.Field("previousPageKeys", &LoadoutMenuKeys::previousPageKeys);
     t.Field("confirmKeys", &LoadoutMenuKeys::confirmKeys);
     t.Field("clearKeys", &LoadoutMenuKeys::clearKeys);
+    t.Field("onBack", &LoadoutMenuKeys::onBack);
 }

@@ -3,12 +3,14 @@
 // scene's loadout manager. Left and right step through the ships on the ship page and through the
 // focused mount's modules on the module page (wrapping); up and down step through the mounts on
 // the module page; the page keys switch pages; confirm starts the mission from the ship page and
-// goes back to it from the module page; clear empties the focused mount on the module page.
+// goes back to it from the module page; clear empties the focused mount on the module page. The
+// previous-page keys on the ship page raise onBack, which the scene wires to wherever leaving goes.
 // Pad buttons are numbered as the engine numbers them: 0 A, 1 B, 2 X, 3 Y, 4 and 5 the shoulders,
 // 7 Start, 10 to 13 the d-pad up, down, left, right.
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/input/KeyCode.h"
 
@@ -32,11 +34,12 @@ public:
     Keys confirmKeys{engine::KeyCode::Return, engine::KeyCode::KeypadEnter, engine::KeyCode::Space,
                      engine::KeyCode::JoystickButton0, engine::KeyCode::JoystickButton7};
     Keys clearKeys{engine::KeyCode::Delete, engine::KeyCode::X, engine::KeyCode::JoystickButton2};
+    engine::Event<> onBack;
 
     void Update() override;
 
 private:
     LoadoutManager* Manager() const;
-    void ShipPage(LoadoutManager& manager) const;
+    void ShipPage(LoadoutManager& manager);
     void ModulePage(LoadoutManager& manager) const;
 };

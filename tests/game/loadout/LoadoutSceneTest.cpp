@@ -168,6 +168,9 @@ TEST_F(LoadoutSceneTest, AShipAndModulesPickedByPointerKeysAndTouchAreStillPicke
     OpenSession();
     EXPECT_EQ(TextOf("Canvas/ShipName"), "Kestrel");
     EXPECT_EQ(Mounted(), (std::vector<int>{4, 1, 0, 5}));
+
+    Press(KeyCode::Escape);
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "MainMenu") << "back from the ship page leaves the hangar";
 }
 
 }  // namespace
