@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/render/Texture.h"
 #include "game/core/IRootTransformUser.h"
 #include "game/core/InterfaceRef.h"
 #include "game/core/ModuleActivationState.h"
@@ -21,7 +22,7 @@ class Module : public engine::Component {
 public:
     const std::string& Label() const { return label; }
     const std::string& Description() const { return description; }
-    engine::Object* MenuSprite() const { return menuSprite.get(); }
+    engine::Texture* MenuSprite() const { return menuSprite.get(); }
     ::Ostra::Fleetline::ModuleType ModuleType() const { return moduleType; }
     ::Ostra::Fleetline::ModuleActivationState ModuleActivationState() const { return moduleActivationState; }
 
@@ -36,7 +37,7 @@ public:
     std::string label;
     std::string description;
     // The image of the loadout menu, whatever resource the menu draws.
-    engine::Ref<engine::Object> menuSprite;
+    engine::Ref<engine::Texture> menuSprite;
     ::Ostra::Fleetline::ModuleType moduleType = ::Ostra::Fleetline::ModuleType::GunWeapon;
     ::Ostra::Fleetline::ModuleActivationState moduleActivationState =
         ::Ostra::Fleetline::ModuleActivationState::Activated;

@@ -1,17 +1,16 @@
 #include "game/loadout/ModuleMenuItemController.h"
 
 #include "engine/core/ComponentType.h"
-#include "engine/render/Texture.h"
 #include "game/loadout/LoadoutManager.h"
 
 void ModuleMenuItemController::SetLabel(const std::string& label) {
     if (labelText) labelText->text = label;
 }
 
-void ModuleMenuItemController::SetIcon(engine::Object* sprite) {
+void ModuleMenuItemController::SetIcon(engine::Texture* sprite) {
     if (!iconImage) return;
-    iconImage->sprite = dynamic_cast<engine::Texture*>(sprite);
-    iconImage->gameObject()->SetActive(iconImage->sprite != nullptr);
+    iconImage->sprite = sprite;
+    iconImage->gameObject()->SetActive(sprite != nullptr);
 }
 
 void ModuleMenuItemController::Select(bool updateController) {

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Types.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -22,8 +22,8 @@ public:
     engine::Color unselectedColor{1, 1, 1, 1};
 
     void SetLabel(const std::string& label);
-    // A picture that is not a texture shows none.
-    void SetIcon(engine::Object* sprite);
+    // No picture hides the icon.
+    void SetIcon(engine::Texture* sprite);
     void Select(bool updateController);
     void Unselect();
 

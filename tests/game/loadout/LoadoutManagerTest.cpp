@@ -104,6 +104,15 @@ using game_loadout_test::LoadoutScreen;
 
 class LoadoutManagerScreenTest : public LoadoutScreen {};
 
+TEST_F(LoadoutManagerScreenTest, ASecondManagerInTheSceneRemovesItselfAndTheFirstStays) {
+    Open();
+    engine::Ref<engine::GameObject> second(world.Create("Second"));
+    second->AddComponent<LoadoutManager>();
+    world.Frames(1);
+    EXPECT_EQ(LoadoutManager::Instance(), manager);
+    EXPECT_FALSE(second) << "its object is gone";
+}
+
 TEST_F(LoadoutManagerScreenTest, OpeningSelectsTheSavedShipClampedIntoTheListAndSavesTheChoiceAtOnce) {
     struct Case {
         int stored;
