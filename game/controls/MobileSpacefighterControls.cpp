@@ -27,6 +27,13 @@ bool MobileSpacefighterControls::Initialize(Ostra::Fleetline::Vehicle* vehicle) 
     return true;
 }
 
+void MobileSpacefighterControls::StopInput() {
+    inputActive = false;
+    steeringInputs = movementInputs = boostInputs = engine::Vector3(0);
+    if (triggerablesManager) triggerablesManager->StopTriggeringAll();
+    if (engines) Send();
+}
+
 void MobileSpacefighterControls::InputUpdate() {
     if (useAxisForPitch) {
         const float pitch = Shaped(AxisValue(pitchAxisName));
@@ -41,7 +48,10 @@ void MobileSpacefighterControls::InputUpdate() {
         steeringInputs.z = invertRollAxis ? -roll : roll;
     }
     if (linkYawAndRoll) steeringInputs.y = steeringInputs.z * yawRollRatio;
-    if (!engines) return;
+    if (engines) Send();
+}
+
+void MobileSpacefighterControls::Send() {
     engines->SetSteeringInputs(steeringInputs);
     engines->SetMovementInputs(movementInputs);
     engines->SetBoostInputs(boostInputs);
@@ -55,8 +65,9 @@ void MobileSpacefighterControls::SetVerticalMovementInput(float value) { movemen
 void MobileSpacefighterControls::SetForwardMovementInput(float value) { movementInputs.z = value; }
 void MobileSpacefighterControls::SetForwardBoost(float value) { boostInputs.z = value; }
 
+// Only while flying: a button pressed after the pilot left must not fire the ship left behind.
 void MobileSpacefighterControls::StartTriggeringAtIndex(int index) {
-    if (triggerablesManager) triggerablesManager->StartTriggeringAtIndex(index);
+    if (triggerablesManager && inputActive) triggerablesManager->StartTriggeringAtIndex(index);
 }
 
 void MobileSpacefighterControls::StopTriggeringAtIndex(int index) {

@@ -15,6 +15,11 @@
 // It takes a vehicle that passes the class filter, engines or not; it looks up the vehicle's
 // VehicleEngines3D and TriggerablesManager on the vehicle's own object. Without engines it sends
 // nothing, without a trigger manager the fire operations do nothing.
+//
+// Stopping it (leaving the ship, or boarding another) zeroes its three vectors and the engines it
+// was flying and lets go of the ship's triggers, so a ship left with the stick pushed or the fire
+// button held does not fly or fire on by itself; the fire buttons start nothing until it flies
+// again.
 #include <string>
 
 #include "engine/core/Ref.h"
@@ -46,6 +51,7 @@ public:
 
     using VehicleInput::Initialize;
     bool Initialize(Ostra::Fleetline::Vehicle* vehicle) override;
+    void StopInput() override;
     void InputUpdate() override;
 
     void Pitch(float value);
@@ -60,4 +66,7 @@ public:
 
     // The stick's quadratic response: 0.7·|a|·a for an axis value a.
     static float Shaped(float axisValue);
+
+private:
+    void Send();
 };

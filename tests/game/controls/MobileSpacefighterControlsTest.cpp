@@ -140,4 +140,27 @@ TEST(MobileSpacefighterControls, FireButtonsHoldTheirTriggerIndexOnTheShip) {
     EXPECT_FALSE(manager->IsTriggering(1));
 }
 
+TEST(MobileSpacefighterControls, AShipLeftBehindStopsFlyingAndFiring) {
+    TouchPilot world;
+    auto* manager = world.fighter->gameObject()->AddComponent<Ostra::Fleetline::TriggerablesManager>();
+    world.controls->SetVehicle(world.fighter, true);
+    Input::SetVirtualAxis("Vertical", 1);
+    world.controls->SetForwardMovementInput(1);
+    world.controls->SetForwardBoost(1);
+    world.controls->StartTriggeringAtIndex(0);
+    world.Frames(1);
+    ASSERT_TRUE(manager->IsTriggering(0));
+    world.controls->SetVehicle(nullptr, true);
+    auto* engines = ControlsWorld::EnginesOf(world.fighter);
+    EXPECT_EQ(engines->SteeringInputs(), Vector3(0));
+    EXPECT_EQ(engines->MovementInputs(), Vector3(0));
+    EXPECT_EQ(engines->BoostInputs(), Vector3(0));
+    EXPECT_FALSE(manager->IsTriggering(0));
+    world.controls->StartTriggeringAtIndex(0);
+    EXPECT_FALSE(manager->IsTriggering(0)) << "a button pressed after leaving fires nothing";
+    EXPECT_EQ(world.controls->movementInputs, Vector3(0)) << "the next ship starts at rest";
+    world.Frames(1);
+    EXPECT_EQ(engines->SteeringInputs(), Vector3(0)) << "and nothing reaches the old one any more";
+}
+
 }  // namespace
