@@ -1,7 +1,7 @@
 // The helm demo as a player meets it: at the helm of the friendly battleship the keys turn and
 // drive it while it stays level and the camera rides behind it, the turrets follow the selected
 // enemy and fire on the fire key, and the boarding key launches the docked fighter and boards the
-// battleship again.
+// battleship again; the escorting wingmen take orders from the helm.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,13 +11,17 @@
 #include "engine/data/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/math/Vector.h"
+#include "game/ai/WingmanOrderFollower.h"
+#include "game/ai/WingmanOrders.h"
 #include "game/cameras/VehicleCamera.h"
+#include "game/chat/ChatWindow.h"
 #include "game/controls/VehicleEnterExitManager.h"
 #include "game/core/GameAgent.h"
 #include "game/core/Trackable.h"
 #include "game/core/TriggerablesManager.h"
 #include "game/core/Vehicle.h"
 #include "game/core/Weapons.h"
+#include "game/helm/PlayerWingmanOrdersInput.h"
 #include "game/weapons/ProjectileLauncher.h"
 #include "tests/support/World.h"
 
@@ -118,6 +122,18 @@ TEST_F(HelmDemo, TheBoardingKeyLaunchesTheFighterAndBoardsTheBattleshipAgain) {
     Hold(KeyCode::F, 0.1);
     EXPECT_EQ(agent->Vehicle(), battleship) << "still in the battleship's reach";
     EXPECT_FALSE(fighter->gameObject()->activeSelf());
+}
+
+TEST_F(HelmDemo, TheEscortTakesOrdersFromTheHelm) {
+    world.Advance(1.0);
+    Hold(KeyCode::F7, 0.1);
+    auto* radio = Component<ChatWindow>("Chat");
+    const auto* orders = Component<PlayerWingmanOrdersInput>("WingmanOrders");
+    ASSERT_TRUE(radio && orders);
+    EXPECT_EQ(radio->nextText, orders->formOnMeReply);
+    const auto& wingmen = engine::SceneManager::ActiveScene()->services().Get<WingmanOrders>().Wingmen();
+    ASSERT_EQ(wingmen.size(), 2u);
+    for (const auto& wingman : wingmen) EXPECT_EQ(wingman->targetSelector->SelectedTarget(), nullptr) << "formed up, not fighting";
 }
 
 }  // namespace
