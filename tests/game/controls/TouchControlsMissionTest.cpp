@@ -1,6 +1,7 @@
 // The shipped mission with the on-screen controls: the saved mode decides who flies the fighter,
 // each stick and button belongs to the finger that pressed it until that finger lifts, and the
-// mouse stands in for a finger without steering towards itself.
+// mouse stands in for a finger without steering towards itself; the main menu's toggle switches
+// the mode.
 #include <gtest/gtest.h>
 
 #include "engine/core/Scene.h"
@@ -211,6 +212,32 @@ TEST_F(TouchMission, ThePanelsPauseButtonOpensThePauseMenuAndThePanelMakesWay) {
     world.Frames(1);
     EXPECT_EQ(Ostra::Fleetline::GameStateManager::Instance()->CurrentGameState(), Ostra::Fleetline::GameState::Pause);
     EXPECT_FALSE(panel->activeSelf()) << "the overlays' widgets replace it";
+}
+
+TEST(MainMenuTouchToggle, AClickOnTheMainMenusToggleSavesTheModeAndShowsIt) {
+    ControlsWorld world;
+    engine::Screen::SetSize(1280, 720);
+    engine::UI::Install();
+    ASSERT_TRUE(engine::SceneManager::LoadScene("MainMenu"));
+    world.Frames(1);
+    engine::Scene* scene = engine::SceneManager::ActiveScene();
+    const auto* state = scene->Find("Canvas/ControlsToggle/State")->GetComponent<engine::Text>();
+    EXPECT_EQ(state->text, "OFF");
+    const Vector2 at = scene->Find("Canvas/ControlsToggle")->GetComponent<engine::RectTransform>()->screenQuad().At({0.5f, 0.5f});
+    struct Press {
+        const char* label;
+        ControlsType saved;
+    };
+    for (const Press& expected : {Press{"ON", ControlsType::Mobile}, Press{"OFF", ControlsType::Keyboard}}) {
+        Input::InjectTouch(1, TouchPhase::Began, at);
+        world.Frames(1);
+        Input::InjectTouch(1, TouchPhase::Ended, at);
+        world.Frames(1);
+        EXPECT_EQ(state->text, expected.label);
+        EXPECT_EQ(ControlsModel::Controls(), expected.saved);
+    }
+    engine::SceneManager::Reset();
+    engine::Screen::ResetSize();
 }
 
 }  // namespace
