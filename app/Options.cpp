@@ -105,7 +105,6 @@ void DescribeOptions(CLI::App& cli, Options& options) {
     auto* record = cli.add_option("--record", options.record,
                                   "Record this run (seed, saved state, input of every frame) into a replay file")
                        ->check(kNotEmpty)
-                       ->excludes("--autopilot")
                        ->excludes("--missions");
     cli.add_option("--replay", options.replay,
                    "Play a replay file recorded by this build, on a store in memory; prints how it ended")

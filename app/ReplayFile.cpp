@@ -27,6 +27,7 @@ std::string HeaderBytes(const ReplayHeader& h) {
     w.SignedVarint(h.date.year);
     w.Varint(static_cast<std::uint64_t>(h.date.month));
     w.Varint(static_cast<std::uint64_t>(h.date.day));
+    w.Byte(h.autopilot ? 1 : 0);
     w.Varint(h.saved.size());
     for (const auto& [key, value] : h.saved) {
         w.String(key);
@@ -93,6 +94,9 @@ bool ReadHeader(std::string_view bytes, ReplayHeader& h) {
     h.date.year = static_cast<int>(year);
     h.date.month = SmallInt(r, 1, 12);
     h.date.day = SmallInt(r, 1, 31);
+    const std::uint8_t autopilot = r.Byte();
+    if (autopilot > 1) r.Fail();
+    h.autopilot = autopilot == 1;
     const std::uint64_t count = r.Varint();
     if (count > r.left()) r.Fail();
     for (std::uint64_t i = 0; i < count && !r.failed(); ++i) {

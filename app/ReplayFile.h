@@ -3,7 +3,7 @@
 //
 //   "FLREPLAY", format version (4 bytes), header length (varint) and the header: the build that
 //   recorded it, the random seed, the scene, the seconds each frame stood for, the screen size, the
-//   calendar day and every saved key with its value;
+//   calendar day, whether the autopilot flew, and every saved key with its value;
 //   the frames' input as InputFrameCodec writes it;
 //   "FLRPEND!", the number of frames (8 bytes) and a fingerprint of every byte before it (8 bytes).
 //
@@ -31,6 +31,7 @@ struct ReplayHeader {
     int screenWidth = 0;
     int screenHeight = 0;
     CalendarDate date;
+    bool autopilot = false;  // the AI flew the player's ship, whose input is then the AI's
     std::vector<engine::PrefEntry> saved;
 
     bool operator==(const ReplayHeader&) const = default;

@@ -7,7 +7,10 @@
 
 // A recording's frames stand for one fixed step each, as the game starts with it.
 SessionReplays::SessionReplays(const Options& options)
-    : record_(options.record), seed_(options.seed), recordFrameSeconds_(engine::Time::fixedDeltaTime()) {}
+    : record_(options.record),
+      seed_(options.seed),
+      autopilot_(options.autopilot),
+      recordFrameSeconds_(engine::Time::fixedDeltaTime()) {}
 
 bool SessionReplays::Load(Options& options, const std::filesystem::path& content) {
     if (options.replay.empty()) return true;
@@ -18,6 +21,7 @@ bool SessionReplays::Load(Options& options, const std::filesystem::path& content
     options.scene = header.scene;
     options.frames = replayer_->frames();
     options.seconds = 0;
+    options.autopilot = header.autopilot;
     if (header.screenWidth > 0 && header.screenHeight > 0) {
         options.width = header.screenWidth;
         options.height = header.screenHeight;
@@ -44,6 +48,7 @@ bool SessionReplays::Start(const std::filesystem::path& content, const std::stri
     } else {
         ReplayHeader header = RecordingHeader(content, seed_, scene);
         header.frameSeconds = recordFrameSeconds_;
+        header.autopilot = autopilot_;
         if (!recorder_.Start(record_, header)) return false;
     }
     engine::Runtime::AddSubsystem(&endState_);

@@ -13,7 +13,8 @@ class SessionReplays {
 public:
     explicit SessionReplays(const Options& options);
 
-    // Reads --replay's file and sets the options to the run it recorded (scene, frames, screen).
+    // Reads --replay's file and sets the options to the run it recorded (scene, frames, screen,
+    // autopilot).
     // False, with the one line in the log, when it cannot be played: nothing has run yet.
     bool Load(Options& options, const std::filesystem::path& content);
     bool replaying() const { return replayer_ != nullptr; }
@@ -33,6 +34,7 @@ public:
 private:
     std::string record_;
     std::optional<std::uint32_t> seed_;
+    bool autopilot_;
     double recordFrameSeconds_;
     std::unique_ptr<RunReplayer> replayer_;
     RunRecorder recorder_;

@@ -66,13 +66,16 @@ INSTANTIATE_TEST_SUITE_P(
         OptionCase{{"--record", "run.replay", "--seed", "3", "--level", "2"}, ""},
         OptionCase{{"--record", ""}, "--record: must not be empty"},
         OptionCase{{"--replay", "run.replay", "--headless"}, ""},
-        // A replay brings its own seed, level, scene and length; the AI flying would not be replayed.
+        // A replay brings its own seed, level, scene, length and autopilot; a series of missions is
+        // not one run to replay.
         OptionCase{{"--replay", "run.replay", "--seed", "1"}, "--seed excludes --replay"},
         OptionCase{{"--replay", "run.replay", "--level", "2"}, "--level excludes --replay"},
         OptionCase{{"--replay", "run.replay", "--seconds", "5"}, "--seconds excludes --replay"},
         OptionCase{{"--replay", "run.replay", "--controls", "Mobile"}, "--controls excludes --replay"},
         OptionCase{{"--replay", "a", "--record", "b"}, "--record excludes --replay"},
-        OptionCase{{"--record", "run.replay", "--autopilot"}, "--autopilot excludes --record"}));
+        OptionCase{{"--record", "run.replay", "--autopilot"}, ""},
+        OptionCase{{"--record", "run.replay", "--autopilot", "--missions", "2"}, "--missions excludes --record"},
+        OptionCase{{"--replay", "run.replay", "--autopilot"}, "--autopilot excludes --replay"}));
 
 TEST(CommandLine, AScreenshotWithoutFramesRunsTheDefaultCount) {
     Options options;

@@ -23,6 +23,7 @@ ReplayHeader Header() {
     h.screenWidth = 1280;
     h.screenHeight = 720;
     h.date = {2026, 12, 25};
+    h.autopilot = true;
     h.saved = {{"CONTROLS_SAVED", std::string("Fire Guns=Mouse0\nBoost=Tab")}, {"LEVEL", 7}, {"NEGATIVE", -5}};
     return h;
 }

@@ -148,6 +148,12 @@ expect_output record "Replay end: step "
 recorded=$(grep -o 'Replay end: .*' "$work/out")
 check replay 0 "$game" --headless --replay "$work/run.replay"
 expect_output replay "$recorded"
+# The same across processes with the AI flying, kills and all.
+check record-autopilot 0 "$game" --headless --autopilot --scene Game --level 5 --seconds 20 --seed 35 \
+    --save-dir "$work/record-autopilot" --record "$work/autopilot.replay"
+recorded=$(grep -o 'Replay end: .*' "$work/out")
+check replay-autopilot 0 "$game" --headless --replay "$work/autopilot.replay"
+expect_output replay-autopilot "$recorded"
 head -c 60 "$work/run.replay" >"$work/cut.replay"
 check replay-cut 2 "$game" --headless --replay "$work/cut.replay"
 expect_output replay-cut "Cannot replay $work/cut.replay: the file is cut short (it has no end record)"
