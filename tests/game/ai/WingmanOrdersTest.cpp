@@ -193,4 +193,19 @@ TEST_F(WingmanOrdersScene, AnAttackOrderLapsesWithItsTargetAndAWingmanWhoLeavesS
     EXPECT_EQ(world.scene().services().Get<WingmanOrders>().Order(), WingmanOrder::AttackMyTarget) << "no such order";
 }
 
+TEST_F(WingmanOrdersScene, TheLeadersOwnShipTakesNoOrdersAndARadarThatNeverScannedStaysSo) {
+    Radar(wingmen[0].ship)->scanEveryFrame = false;
+    auto* own = world.Create("OwnFollower")->AddComponent<WingmanOrderFollower>();
+    own->SetVehicle(playerShip, true);
+    Trackable* marked = TrackableOf(enemies[1]);
+    Radar(playerShip)->Select(marked);
+    orders->GiveOrder(static_cast<int>(WingmanOrder::FormOnMe));
+    world.Frames(2);
+    EXPECT_EQ(TargetOfShip(playerShip), marked) << "the leader keeps the target it chose";
+    orders->GiveOrder(static_cast<int>(WingmanOrder::BreakAndAttack));
+    world.Frames(2);
+    EXPECT_FALSE(Radar(wingmen[0].ship)->scanEveryFrame) << "released to the radar's own setting";
+    EXPECT_TRUE(Radar(wingmen[1].ship)->scanEveryFrame);
+}
+
 }  // namespace
