@@ -205,16 +205,20 @@ void LoadoutManager::SelectModuleMount(int newMountIndex, bool playAudio) {
     if (playAudio) PlayMenuAudio();
 }
 
+const Module* LoadoutManager::ModuleTemplate(int moduleIndex) const {
+    if (!itemManager || moduleIndex < 0 || moduleIndex >= static_cast<int>(itemManager->moduleTemplates.size()))
+        return nullptr;
+    return itemManager->moduleTemplates[static_cast<std::size_t>(moduleIndex)].get();
+}
+
 void LoadoutManager::SelectModule(int newModuleIndex, bool playAudio) {
     ModuleMount* mount = Mount(focusedModuleMountIndex);
     if (!mount) return;
-    if (newModuleIndex == -1) {
-        mount->MountModule(-1);
-    } else if (itemManager && newModuleIndex >= 0 && newModuleIndex < static_cast<int>(itemManager->moduleTemplates.size())) {
-        const Module* chosen = itemManager->moduleTemplates[static_cast<std::size_t>(newModuleIndex)].get();
+    if (newModuleIndex == -1) mount->MountModule(-1);
+    if (const Module* chosen = ModuleTemplate(newModuleIndex)) {
         const int records = static_cast<int>(mount->MountableModules().size());
         for (int k = 0; k < records; ++k)
-            if (chosen && mount->MountableModules()[static_cast<std::size_t>(k)].moduleTemplate.get() == chosen)
+            if (mount->MountableModules()[static_cast<std::size_t>(k)].moduleTemplate.get() == chosen)
                 mount->MountModule(k);
     }
     focusedModuleItemIndex = ModuleIndexOfRecord(*mount, mount->MountedModuleIndex());
@@ -222,7 +226,7 @@ void LoadoutManager::SelectModule(int newModuleIndex, bool playAudio) {
     SetActive(weaponInfoParent, focusedModuleItemIndex != -1);
     HideModuleBars();
     if (focusedModuleItemIndex != -1) {
-        const Module* shown = itemManager->moduleTemplates[static_cast<std::size_t>(focusedModuleItemIndex)].get();
+        const Module* shown = ModuleTemplate(focusedModuleItemIndex);
         if (!shown) return;
         ShowModuleInfo(*shown);
     }

@@ -130,6 +130,8 @@ private:
     Ostra::Fleetline::ModuleMount* Mount(int mountIndex) const;
     int MountCount() const;
     int ModuleIndexOfRecord(const Ostra::Fleetline::ModuleMount& mount, int record) const;
+    // Entry moduleIndex of the item list, or none.
+    const Ostra::Fleetline::Module* ModuleTemplate(int moduleIndex) const;
     void ShowModuleInfo(const Ostra::Fleetline::Module& shown);
     void HideModuleBars();
 };
