@@ -107,7 +107,7 @@ void DescribeOptions(CLI::App& cli, Options& options) {
                        ->check(kNotEmpty)
                        ->excludes("--missions");
     cli.add_option("--replay", options.replay,
-                   "Play a replay file recorded by this build, on a store in memory; prints how it ended")
+                   "Play a replay file recorded by this build, on a store in memory (or a fresh one in an empty --save-dir); prints how it ended")
         ->check(kNotEmpty)
         ->excludes(record)
         ->excludes("--seed")

@@ -66,9 +66,20 @@ std::optional<Replay> LoadReplay(const std::filesystem::path& file, const std::f
     return std::nullopt;
 }
 
-void RunReplayer::RestoreSavedState() const {
-    engine::Prefs::OpenInMemory();
+bool RunReplayer::RestoreSavedState(const std::filesystem::path& file, const std::string& saveDir) const {
+    if (saveDir.empty()) {
+        engine::Prefs::OpenInMemory();
+    } else {
+        engine::Prefs::Open(saveDir);
+        if (!engine::Prefs::Entries().empty()) {
+            engine::Log::Error("Cannot replay " + file.string() + ": the save folder " + saveDir +
+                               " already holds progress; give an empty folder, or none to replay in memory");
+            engine::Prefs::Close();
+            return false;
+        }
+    }
     engine::Prefs::WriteAll(replay_.header.saved);
+    return true;
 }
 
 void RunReplayer::Start() {

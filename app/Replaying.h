@@ -7,9 +7,10 @@
 // reaches the input layer, whatever device it came from.
 //
 // A replay is checked whole before anything runs (see ReplayFile.h; recorded by another build
-// counts as refused too). It then restores the saved keys into a fresh store in memory, so a
-// replay never changes a save, pins the same seed, day and frame time, and hands the input layer
-// the recorded frames in place of the devices, for exactly as many frames as were recorded.
+// counts as refused too). It then restores the saved keys into a fresh store (in memory, or in an
+// empty save folder given to keep what the replay saves), so a replay never changes a player's
+// save, pins the same seed, day and frame time, and hands the input layer the recorded frames in
+// place of the devices, for exactly as many frames as were recorded.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -48,8 +49,10 @@ public:
 
     const ReplayHeader& header() const { return replay_.header; }
     long long frames() const { return replay_.frames; }
-    // The recorded saved keys in a fresh store in memory, in place of the store in use.
-    void RestoreSavedState() const;
+    // The recorded saved keys in place of the store in use: a fresh one in memory, or the store in
+    // `saveDir` when given, which must hold no progress yet (a replay starts from the recorded save
+    // alone). False, with "Cannot replay FILE: why" in the log, when it does.
+    bool RestoreSavedState(const std::filesystem::path& file, const std::string& saveDir) const;
     // Pins the seed and day and feeds the input layer (installed by then) the recorded frames.
     void Start();
     void Stop();

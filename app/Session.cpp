@@ -104,8 +104,7 @@ int RunSession(const Options& given) {
     }
     SessionReplays replays(options);
     if (!replays.Load(options, *content)) return 2;
-    if (replays.replaying()) replays.RestoreSavedState();
-    else OpenStore(options);
+    if (!replays.replaying()) OpenStore(options);
     if (options.level) GameModel::SetLevel(*options.level);
     if (options.controls) ControlsModel::SetControls(*options.controls);
     OpenDisplay(options, replays.active() ? replays.frameSeconds() : 0);

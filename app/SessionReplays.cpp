@@ -17,6 +17,7 @@ bool SessionReplays::Load(Options& options, const std::filesystem::path& content
     std::optional<Replay> replay = LoadReplay(options.replay, content);
     if (!replay) return false;
     replayer_ = std::make_unique<RunReplayer>(std::move(*replay));
+    if (!replayer_->RestoreSavedState(options.replay, options.saveDir)) return false;
     const ReplayHeader& header = replayer_->header();
     options.scene = header.scene;
     options.frames = replayer_->frames();
@@ -31,10 +32,6 @@ bool SessionReplays::Load(Options& options, const std::filesystem::path& content
 
 double SessionReplays::frameSeconds() const {
     return replaying() ? replayer_->header().frameSeconds : recordFrameSeconds_;
-}
-
-void SessionReplays::RestoreSavedState() const {
-    if (replayer_) replayer_->RestoreSavedState();
 }
 
 bool SessionReplays::Start(const std::filesystem::path& content, const std::string& scene) {

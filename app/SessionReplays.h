@@ -13,16 +13,15 @@ class SessionReplays {
 public:
     explicit SessionReplays(const Options& options);
 
-    // Reads --replay's file and sets the options to the run it recorded (scene, frames, screen,
-    // autopilot).
-    // False, with the one line in the log, when it cannot be played: nothing has run yet.
+    // Reads --replay's file, sets the options to the run it recorded (scene, frames, screen,
+    // autopilot) and opens the store it starts from. False, with the one line in the log, when it
+    // cannot be played: nothing has run yet.
     bool Load(Options& options, const std::filesystem::path& content);
     bool replaying() const { return replayer_ != nullptr; }
     // Recording or replaying.
     bool active() const { return replaying() || !record_.empty(); }
     // What each frame stands for while active.
     double frameSeconds() const;
-    void RestoreSavedState() const;
 
     // Once the store is open and the display up, just before the scene loads. False when the
     // recording cannot be made.

@@ -154,6 +154,14 @@ check record-autopilot 0 "$game" --headless --autopilot --scene Game --level 5 -
 recorded=$(grep -o 'Replay end: .*' "$work/out")
 check replay-autopilot 0 "$game" --headless --replay "$work/autopilot.replay"
 expect_output replay-autopilot "$recorded"
+# Into an empty save folder the replay saves what its run saved; a folder holding progress is refused.
+check replay-into-save 0 "$game" --headless --replay "$work/autopilot.replay" --save-dir "$work/replayed"
+expect_output replay-into-save "$recorded"
+check replayed-save 0 "$game" --headless --scene Game --seconds 1 --save-dir "$work/replayed"
+expect_output replayed-save "Mission for level $(echo "$recorded" | sed -n 's/.*, level \([0-9]*\),.*/\1/p'):"
+check replay-onto-progress 2 "$game" --headless --replay "$work/autopilot.replay" --save-dir "$work/replayed"
+expect_output replay-onto-progress "the save folder $work/replayed already holds progress"
+[ "$(wc -l <"$work/out")" -eq 1 ] || { echo "FAIL replay-onto-progress: more than one line"; failures=$((failures + 1)); }
 head -c 60 "$work/run.replay" >"$work/cut.replay"
 check replay-cut 2 "$game" --headless --replay "$work/cut.replay"
 expect_output replay-cut "Cannot replay $work/cut.replay: the file is cut short (it has no end record)"
