@@ -188,6 +188,21 @@ TEST_F(ShipLanderTest, GroundOutOfReachOrTheWrongStateRefusesSilently) {
     }
 }
 
+TEST_F(ShipLanderTest, ATriggerVolumeOnTheGroundLayerIsNotGround) {
+    Ground();
+    Ship(State::Launched, Vector3(0, 25, 0));
+    engine::GameObject* volume = world->Create("Volume");
+    volume->SetLayer(kGroundLayer);
+    volume->transform()->SetPosition(Vector3(0, 10, 0));
+    auto* box = volume->AddComponent<engine::BoxCollider>();
+    box->size = Vector3(10, 4, 10);
+    box->isTrigger = true;
+    world->Frames(1);
+    EXPECT_FALSE(lander->CheckCanLand());
+    lander->Land();
+    EXPECT_EQ(lander->CurrentState(), State::Launched);
+}
+
 TEST_F(ShipLanderTest, NoTimeForAManoeuvreFinishesItAtTheFirstStep) {
     Ground();
     Ship(State::Launched, Vector3(0, 10, 0));
