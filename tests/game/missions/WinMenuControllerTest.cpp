@@ -18,6 +18,7 @@
 #include "game/core/GameStateManager.h"
 #include "game/core/Vehicle.h"
 #include "game/missions/MissionController.h"
+#include "game/services/PrivacyPolicy.h"
 #include "tests/game/missions/WinByDamage.h"
 #include "tests/support/ScenePaths.h"
 #include "tests/support/World.h"
@@ -184,6 +185,13 @@ TEST_F(PlayerWalkTest, AFreshSaveGoesFromTheConsentScreenThroughTheHangarToTheNe
     EXPECT_EQ(Flown(), "Kestrel") << "the next mission flies the same ship";
     world.Advance(1);
     EXPECT_EQ(MissionController::Instance()->CurrentWaypoint, 0);
+}
+
+TEST_F(PlayerWalkTest, ALaterLaunchWithConsentSavedOpensOnTheMainMenu) {
+    PrivacyPolicy::SetAgreedStartPolicy(1);
+    ASSERT_TRUE(engine::SceneManager::LoadScene(0));
+    world.Frames(2);
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "MainMenu");
 }
 
 TEST_F(SceneFlowTest, NextLevelAndRestartBothPlayTheRaisedLevelAndQuitShowsItOnTheMainMenu) {
