@@ -157,7 +157,7 @@ TEST_F(PlayerWalkTest, AFreshSaveGoesFromTheConsentScreenThroughTheHangarToTheNe
     ASSERT_TRUE(Shown("Canvas/StartPolicy"));
     PointerClick("Canvas/StartPolicy/Accept");
     EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Privacy") << "nothing until the box is ticked";
-    PointerClick("Canvas/StartPolicy/Toggle/Box");
+    PointerClick("Canvas/StartPolicy/Toggle/Text");  // the label ticks the box, as players expect
     PointerClick("Canvas/StartPolicy/Accept");
     ASSERT_EQ(engine::SceneManager::ActiveSceneName(), "MainMenu");
     EXPECT_EQ(TextOf("Canvas/Level"), "Mission 1");
