@@ -73,6 +73,13 @@ TEST_F(LoadoutCameraPositionControllerTest, TheLargestMeshAndItsOffsetSetTheSize
 
     framing->considerMeshPositions = false;
     EXPECT_FLOAT_EQ(framing->VehicleDiameter(*ship), 4);
+
+    // No distance fits a ship meant to fill none of the view, nor a view without an angle.
+    framing->maxViewportVehicleDiameter = 0;
+    EXPECT_EQ(Framed(), framed);
+    framing->maxViewportVehicleDiameter = 0.5f;
+    cam->fieldOfView = 0;
+    EXPECT_EQ(Framed(), framed);
 }
 
 }  // namespace

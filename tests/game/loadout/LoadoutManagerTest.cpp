@@ -163,6 +163,9 @@ TEST_F(LoadoutManagerScreenTest, ShipBarsAreEachFigureOverTheBestOfItsKindWithAg
 
 TEST_F(LoadoutManagerScreenTest, ShipsWrapPagesClampAndMountAndModuleCyclingWorksOnlyOnTheModulePage) {
     Open();
+    manager->OnSelectVehicle(3, true);
+    manager->OnSelectVehicle(-1, true);
+    EXPECT_EQ(manager->selectedVehicleIndex, 0) << "a ship outside the list is not selected";
     manager->CycleVehicleSelection(false);
     EXPECT_EQ(manager->selectedVehicleIndex, 2) << "back from the first ship wraps to the last";
     manager->CycleVehicleSelection(true);
