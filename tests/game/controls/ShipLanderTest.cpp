@@ -247,7 +247,7 @@ protected:
 TEST_F(LanderAtTheKeys, LLandsInFlightLaunchesWhenLandedAndDoesNothingOnTheWay) {
     ASSERT_TRUE(input->InputActive());
     EXPECT_EQ(input->hudShipLander.get(), hud);
-    world->Frames(2);
+    world->Frames(1);
     EXPECT_EQ(hud->launchPrompt, "PRESS L TO LAUNCH");
     EXPECT_EQ(hud->landPrompt, "PRESS L TO LAND");
     EXPECT_EQ(text->text, "PRESS L TO LAND");
