@@ -172,6 +172,13 @@ echo '{}' >"$other/extra.json"
 check replay-other-build 2 "$game" --headless --content "$other" --replay "$work/run.replay"
 expect_output replay-other-build "it was recorded by another build"
 
+# A mission that never ends is lost once its time is up, and the next is played at the same level.
+check missions-out-of-time 0 "$game" --headless --content "$content" --scene Arena --missions 2 --level 3 --save-dir "$work/arena"
+expect_output missions-out-of-time "Mission out of time: level 3 not won in 900 s of play"
+[ "$(grep -c '^Mission lost: level 3 in 900.0 s$' "$work/out")" -eq 2 ] ||
+    { echo "FAIL missions-out-of-time: not two losses at level 3"; failures=$((failures + 1)); }
+expect_output missions-out-of-time "Missions played: 2, won 0, lost 2, mean 900.0 s per mission"
+
 # The mission inspector: fresh missions as JSON lines, without a scene and without touching a save.
 check print-missions 0 "$game" --print-missions 3 --level 6 --seed 2 --save-dir "$work/inspect"
 expect_output print-missions '{"mission":3,"level":6,"waypoints":[{"name":'
