@@ -162,6 +162,8 @@ expect_output replayed-save "Mission for level $(echo "$recorded" | sed -n 's/.*
 check replay-onto-progress 2 "$game" --headless --replay "$work/autopilot.replay" --save-dir "$work/replayed"
 expect_output replay-onto-progress "the save folder $work/replayed already holds progress"
 [ "$(wc -l <"$work/out")" -eq 1 ] || { echo "FAIL replay-onto-progress: more than one line"; failures=$((failures + 1)); }
+check record-unwritable 1 "$game" --headless --scene Game --seconds 1 --save-dir "$work/record" --record "$work/no/such/dir/x.replay"
+expect_output record-unwritable "Cannot record $work/no/such/dir/x.replay: cannot create it"
 head -c 60 "$work/run.replay" >"$work/cut.replay"
 check replay-cut 2 "$game" --headless --replay "$work/cut.replay"
 expect_output replay-cut "Cannot replay $work/cut.replay: the file is cut short (it has no end record)"
