@@ -8,7 +8,11 @@
 //   }
 //
 // From then on a field of that type reads a JSON object, a std::vector of it a list of objects,
-// and records may hold records, lists and references. A struct whose members are private lets its
+// and records may hold records, lists and references.
+//
+// A record may ask to see each field of its type that a component declares just before that
+// component wakes (data, or a copy of a template, has set it by then): t.OnOwnerAwake(hook) with
+// hook(record, owner, "DeclaringClass.field"). Records inside lists or other records are not shown. A struct whose members are private lets its
 // registration in with `friend struct engine::RecordDescription<Bounds>;`.
 #include <functional>
 #include <memory>
@@ -20,6 +24,8 @@
 #include "engine/core/FieldTraitsOf.h"
 
 namespace engine {
+
+class Component;
 
 struct RecordField {
     std::string name;
@@ -33,6 +39,7 @@ struct RecordType {
     std::vector<RecordField> fields;
     // A record as the struct makes it, to show its defaults.
     std::shared_ptr<const void> prototype;
+    std::function<void(void* record, Component& owner, const std::string& field)> onOwnerAwake;
 
     const RecordField* FindField(std::string_view field) const;
 };
@@ -56,6 +63,12 @@ public:
         type_.fields.push_back({name, &TraitsOf<M>(), [member](void* record) -> void* {
                                     return &(static_cast<T*>(record)->*member);
                                 }});
+    }
+
+    void OnOwnerAwake(void (*hook)(T& record, Component& owner, const std::string& field)) {
+        type_.onOwnerAwake = [hook](void* record, Component& owner, const std::string& field) {
+            hook(*static_cast<T*>(record), owner, field);
+        };
     }
 
 private:

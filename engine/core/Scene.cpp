@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/OwnerAwakeHooks.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 
@@ -79,6 +80,7 @@ void Scene::Wake(const std::vector<Component*>& components) {
         Component* c = r.get();
         if (!c || c->awoken_ || c->destroyPending_) continue;
         c->awoken_ = true;
+        RunOwnerAwakeHooks(*c);
         c->Awake();
     }
     for (auto& r : refs) {

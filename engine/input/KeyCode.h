@@ -104,6 +104,10 @@ enum class KeyCode : int {
 // One past the highest code, for tables indexed by code.
 inline constexpr int kKeyCodeCount = 350;
 
+inline constexpr bool IsJoystickButton(KeyCode key) {
+    return key >= KeyCode::JoystickButton0 && key <= KeyCode::JoystickButton19;
+}
+
 // The name data and the controls menu use ("Space", "Alpha1", "RightBracket"); empty for a number
 // that names no key.
 std::string_view KeyCodeName(KeyCode key);

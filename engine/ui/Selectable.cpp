@@ -27,6 +27,8 @@ ENGINE_COMPONENT(Selectable, Component) {
     t.Field("highlightedColor", &Selectable::highlightedColor);
     t.Field("pressedColor", &Selectable::pressedColor);
     t.Field("disabledColor", &Selectable::disabledColor);
+    t.Field("selectedColor", &Selectable::selectedColor);
+    t.Field("selectedOutline", &Selectable::selectedOutline);
 }
 
 }  // namespace engine

@@ -19,6 +19,9 @@
 #include "engine/render/Window.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Navigation.h"
+#include "engine/ui/NavigationHandler.h"
+#include "engine/ui/NavigationInput.h"
 #include "engine/ui/PointerTarget.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIContext.h"
@@ -35,6 +38,8 @@ struct UIState {
     Ref<PointerTarget> mouseHold;
     std::map<int, Ref<Selectable>> touchPresses;  // by finger
     std::map<int, Ref<PointerTarget>> touchHolds;
+    Ref<Selectable> selected;
+    Ref<Component> navigationBlocker;
     bool backendsUp = false;
     bool eventHandlerAdded = false;
     std::unique_ptr<GpuCache> textures;
@@ -48,7 +53,10 @@ UIState& State() {
 
 class UISubsystem : public Subsystem {
 public:
-    void BeginFrame() override { UI::HandlePointer(); }
+    void BeginFrame() override {
+        UI::HandlePointer();
+        UI::HandleNavigation();
+    }
     void Render() override { UI::Draw(); }
 };
 
@@ -114,21 +122,32 @@ bool Holds(const UIState& s, const Selectable* widget) {
 Color TintFor(const UIState& s, const Graphic& graphic) {
     const Selectable* owner = graphic.GetComponent<Selectable>();
     if (!owner || owner->targetGraphic != &graphic) return {1, 1, 1, 1};
-    return owner->Tint(s.hovered == owner, Holds(s, owner));
+    return owner->Tint(s.hovered == owner || s.selected == owner, Holds(s, owner));
+}
+
+void DrawSelectionFrame(const UIState& s, UIPainter& painter, const UIElement& e, float alpha) {
+    const Selectable* selected = s.selected.get();
+    if (!selected || selected->targetGraphic != e.graphic || !selected->IsInteractable()) return;
+    Color c = selected->selectedColor;
+    c.a *= alpha;
+    painter.Outline(e.quad, c, selected->selectedOutline * e.pixelsPerUnit);
 }
 
 void DrawElement(const UIState& s, UIPainter& painter, const UIElement& e) {
     if (!e.quad.visible) return;
     Color c = e.graphic->color * TintFor(s, *e.graphic);
-    c.a *= e.groups.alpha * e.graphic->canvasAlpha();
+    const float alpha = e.groups.alpha * e.graphic->canvasAlpha();
+    c.a *= alpha;
     if (c.a <= 0) return;
     e.graphic->Draw(painter, e.quad, c, e.pixelsPerUnit);
+    DrawSelectionFrame(s, painter, e, alpha);
 }
 
 void Release(Ref<Selectable>& pressed, Vector2 at) {
     Selectable* widget = pressed.get();
     pressed.reset();
-    if (widget && UI::SelectableAt(at) == widget) UI::Click(*widget);
+    if (!widget || UI::SelectableAt(at) != widget) return;
+    if (UI::Click(*widget)) UI::SetSelected(widget);
 }
 
 bool Held(const UIState& s, const PointerTarget* target) {
@@ -204,6 +223,25 @@ T* NearestAbove(const Graphic* hit) {
     return nullptr;
 }
 
+// What the pointer could press, where it lies.
+std::vector<NavigationCandidate> NavigationCandidates(const UIState& s) {
+    std::vector<NavigationCandidate> out;
+    for (const UIElement& e : CollectElements(s.canvases)) {
+        if (!e.quad.visible || !e.graphic->raycastTarget || !e.groups.blocksRaycasts) continue;
+        for (Selectable* widget : e.graphic->gameObject()->GetComponents<Selectable>())
+            if (widget->targetGraphic == e.graphic && widget->IsInteractable())
+                out.push_back({widget, e.quad.At({0.5f, 0.5f})});
+    }
+    return out;
+}
+
+NavigationHandler* HandlerAbove(const Selectable& widget) {
+    for (const Transform* t = widget.transform(); t; t = t->parent())
+        for (NavigationHandler* handler : t->gameObject()->GetComponents<NavigationHandler>())
+            if (handler->isActiveAndEnabled()) return handler;
+    return nullptr;
+}
+
 }  // namespace
 
 void UI::Install() {
@@ -215,6 +253,9 @@ void UI::Install() {
     s.mouseHold.reset();
     s.touchPresses.clear();
     s.touchHolds.clear();
+    s.selected.reset();
+    s.navigationBlocker.reset();
+    NavigationInput::Reset();
     if (Window::isOpen() && !s.backendsUp) StartBackends(s);
     Runtime::AddSubsystem(&subsystem);
 }
@@ -255,6 +296,42 @@ bool UI::IsPointerOverUI() {
     for (int i = 0; i < Input::touchCount(); ++i)
         if (RaycastAt(Input::GetTouch(i).position)) return true;
     return RaycastAt(Input::mousePosition()) != nullptr;
+}
+
+Selectable* UI::selected() { return State().selected.get(); }
+
+void UI::SetSelected(Selectable* widget) { State().selected = widget; }
+
+bool UI::Navigate(Vector2 direction) {
+    auto& s = State();
+    Selectable* from = s.selected.get();
+    if (from && from->IsInteractable())
+        if (NavigationHandler* handler = HandlerAbove(*from); handler && handler->OnNavigate(*from, direction))
+            return s.selected.get() != from;
+    Selectable* next = NextInDirection(NavigationCandidates(s), from, direction);
+    if (!next || next == from) return false;
+    s.selected = next;
+    return true;
+}
+
+void UI::BlockNavigation(Component* by) { State().navigationBlocker = by; }
+
+void UI::UnblockNavigation(const Component* by) {
+    auto& s = State();
+    if (s.navigationBlocker == by) s.navigationBlocker.reset();
+}
+
+bool UI::navigationBlocked() {
+    const Component* blocker = State().navigationBlocker.get();
+    return blocker && blocker->isActiveAndEnabled();
+}
+
+void UI::HandleNavigation() {
+    const NavigationCommand command = NavigationInput::Read();
+    if (navigationBlocked() || !State().selected) return;
+    if (command.move != Vector2(0, 0)) Navigate(command.move);
+    if (command.submit)
+        if (Selectable* widget = selected()) Click(*widget);
 }
 
 int UI::lastVertexCount() { return State().lastVertexCount; }

@@ -10,11 +10,21 @@
 // used then swallows it. A pointer target found the same way follows the pointer from press to
 // release, and belongs to it meanwhile: another finger, or the mouse, pressing it does nothing.
 // While fingers touch the screen the mouse (which SDL moves with them) is not read.
+//
+// Keyboard and pads (NavigationInput.h has the keys) work one selected widget: a step moves the
+// selection to the next usable widget on the screen that way (Navigation.h; a NavigationHandler
+// above the selection may take the step first) and submit clicks it. With nothing selected keys
+// and pad do nothing here, so a screen chooses whether they work its widgets by selecting one (a
+// menu does on opening); a selection gone from the screen steps to the top widget. Widgets a pointer could not press (hidden, not interactable, no raycast
+// target, under a group that lets presses through) are not stepped to. A click with the pointer
+// selects its widget too. While a component blocks navigation (a row waiting for the key to bind)
+// keys and pad move and click nothing. Navigation runs after the pointer, in the input phase.
 #include "engine/math/Types.h"
 
 namespace engine {
 
 class Canvas;
+class Component;
 class Graphic;
 class PointerTarget;
 class Selectable;
@@ -36,11 +46,22 @@ public:
     static PointerTarget* PointerTargetAt(Vector2 screenPoint);
     // The mouse, or a finger, is over a graphic that catches presses.
     static bool IsPointerOverUI();
+    static Selectable* selected();
+    // Null clears the selection.
+    static void SetSelected(Selectable* widget);
+    // One step from the selection (from nothing: to the top widget); false when it stayed.
+    static bool Navigate(Vector2 direction);
+    // Blocked while `by` lives and is enabled on an active object, until it unblocks.
+    static void BlockNavigation(Component* by);
+    static void UnblockNavigation(const Component* by);
+    static bool navigationBlocked();
+
     // Vertices ImGui was given last frame: a measure of what was drawn.
     static int lastVertexCount();
 
     // The subsystem's steps.
     static void HandlePointer();
+    static void HandleNavigation();
     static void Draw();
 
     static void Add(Canvas* canvas);

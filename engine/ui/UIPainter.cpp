@@ -92,6 +92,16 @@ void UIPainter::FillRadial(const Quad& quad, Color color, const Texture* texture
     Fan(points.data(), static_cast<int>(points.size()), color, texture);
 }
 
+void UIPainter::Outline(const Quad& quad, Color color, float width) {
+    if (quad.width() <= 0 || quad.height() <= 0 || width <= 0) return;
+    const float u = width / quad.width();
+    const float v = width / quad.height();
+    FillQuad(quad, color, nullptr, {-u, -v}, {1 + u, 0});
+    FillQuad(quad, color, nullptr, {-u, 1}, {1 + u, 1 + v});
+    FillQuad(quad, color, nullptr, {-u, 0}, {0, 1});
+    FillQuad(quad, color, nullptr, {1, 0}, {1 + u, 1});
+}
+
 void UIPainter::Text(ImFont& font, float pixelSize, Vector2 topLeft, Color color, std::string_view text) {
     if (text.empty()) return;
     const Vector2 p = ToList(topLeft);

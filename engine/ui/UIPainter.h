@@ -28,6 +28,8 @@ public:
     // (0 points right, 90 up), showing the texture as the whole quad would.
     void FillRadial(const Quad& quad, Color color, const Texture* texture, float amount, float startDegrees,
                     bool clockwise);
+    // A frame `width` pixels wide just outside the quad's edges.
+    void Outline(const Quad& quad, Color color, float width);
     // One line of text with its top-left corner at `topLeft`.
     void Text(ImFont& font, float pixelSize, Vector2 topLeft, Color color, std::string_view text);
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/RecordType.h"
 #include "engine/input/Input.h"
+#include "game/controls/SavedBinding.h"
 
 namespace Ostra::Fleetline {
 
@@ -87,4 +88,5 @@ ENGINE_RECORD(CustomInput) {
     t.Field("getAxisRaw", &CustomInput::getAxisRaw);
     t.Field("axis", &CustomInput::axis);
     t.Field("gamepadButton", &CustomInput::gamepadButton);
+    t.OnOwnerAwake(&Ostra::Fleetline::TakeSavedBinding);
 }

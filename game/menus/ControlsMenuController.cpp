@@ -4,13 +4,15 @@
 
 #include "engine/core/ComponentType.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/data/Instantiate.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/UI.h"
 #include "game/core/GeneralInput.h"
 #include "game/menus/BindingConflicts.h"
 #include "game/menus/PressedKey.h"
-#include "game/menus/SavedBinding.h"
+#include "game/controls/SavedBinding.h"
 
 namespace Ostra::Fleetline {
 namespace {
@@ -34,34 +36,12 @@ const CustomInput& InUse(const SceneBinding& binding) {
 
 }  // namespace
 
-void ControlsMenuController::Awake() {
-    SimpleMenuManager::Awake();
-    LoadSavedBindings();
-}
-
 void ControlsMenuController::Start() {
     SimpleMenuManager::Start();
     Build();
 }
 
-void ControlsMenuController::LoadSavedBindings() {
-    for (const SceneBinding& binding : CollectSceneBindings(*scene(), false)) {
-        if (!binding.listed || Loaded(binding)) continue;
-        loaded_.push_back(binding);
-        const bool known = std::ranges::any_of(defaults_, [&](const Default& d) { return d.prefsKey == binding.prefsKey; });
-        if (!known) defaults_.push_back({binding.prefsKey, *binding.input});
-        LoadSavedBinding(binding.prefsKey, *binding.input);
-    }
-}
-
-bool ControlsMenuController::Loaded(const SceneBinding& binding) const {
-    return std::ranges::any_of(loaded_, [&](const SceneBinding& done) {
-        return done.owner && done.owner.get() == binding.owner.get() && done.input == binding.input;
-    });
-}
-
 void ControlsMenuController::Build() {
-    LoadSavedBindings();
     std::vector<SceneBinding> listed;
     for (SceneBinding& binding : CollectSceneBindings(*scene(), true))
         (binding.listed ? listed : held_).push_back(std::move(binding));
@@ -75,6 +55,7 @@ void ControlsMenuController::Build() {
             if (binding.input->group == group) AddRow(binding);
     }
     if (scrollList) scrollList->Refresh();
+    if (!firstSelected && !rows_.empty() && rows_.front().item) firstSelected = rows_.front().item->gameObject();
     RefreshRows();
 }
 
@@ -116,12 +97,15 @@ void ControlsMenuController::Rebind(int row) {
     if (row < 0 || row >= RowCount()) return;
     if (Of(rows_[row].binding).inputType == InputType::Axis) return;
     listening_ = row;
+    listeningSince_ = engine::Time::frameCount();
+    engine::UI::BlockNavigation(this);
     if (scrollList) scrollList->ScrollTo(rows_[row].child);
     RefreshRows();
 }
 
 void ControlsMenuController::CancelRebind() {
     listening_ = -1;
+    engine::UI::UnblockNavigation(this);
     RefreshRows();
 }
 
@@ -135,10 +119,12 @@ void ControlsMenuController::DeactivateMenu() {
     if (listening_ >= 0) CancelRebind();
 }
 
+// Not in the frame the row started waiting: the Enter or pad A that started it is still down.
 void ControlsMenuController::Capture() {
+    if (listeningSince_ == engine::Time::frameCount()) return;
     const auto key = PressedKey();
     if (!key) return;
-    if (*key == engine::KeyCode::Escape) {
+    if (*key == engine::KeyCode::Escape || *key == kPadStart) {
         CancelRebind();
         return;
     }
@@ -147,26 +133,34 @@ void ControlsMenuController::Capture() {
 
 void ControlsMenuController::Bind(ListedRow& row, engine::KeyCode key) {
     listening_ = -1;
+    engine::UI::UnblockNavigation(this);
     if (row.binding.owner) {
-        CustomInput& input = *row.binding.input;
-        if (IsPadButton(key)) {
+        CustomInput input = *row.binding.input;
+        if (engine::IsJoystickButton(key)) {
             input.gamepadButton = key;
         } else {
             input.inputType = InputType::Key;
             input.key = key;
         }
-        SaveBinding(row.binding.prefsKey, input);
+        Apply(row.binding.prefsKey, input);
     }
     RefreshRows();
 }
 
+// Axis bindings follow the engine's axes and are never saved.
+void ControlsMenuController::Apply(const std::string& prefsKey, const CustomInput& binding) {
+    if (binding.inputType == InputType::Axis) return;
+    SaveBinding(prefsKey, binding);
+    for (const SceneBinding& other : CollectSceneBindings(*scene(), false))
+        if (other.listed && other.prefsKey == prefsKey) LoadSavedBinding(prefsKey, *other.input);
+}
+
 void ControlsMenuController::ResetBindings() {
     listening_ = -1;
+    engine::UI::UnblockNavigation(this);
     for (const SceneBinding& binding : CollectSceneBindings(*scene(), false)) {
-        auto found = std::ranges::find(defaults_, binding.prefsKey, &Default::prefsKey);
-        if (!binding.listed || found == defaults_.end()) continue;
-        *binding.input = found->input;
-        SaveBinding(found->prefsKey, found->input);
+        const CustomInput* original = binding.listed ? SceneDefaultBinding(*scene(), binding.prefsKey) : nullptr;
+        if (original) Apply(binding.prefsKey, *original);
     }
     RefreshRows();
 }

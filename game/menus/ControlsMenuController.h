@@ -5,8 +5,10 @@
 //
 //   a row        action, and the input as the binding prints it ("Tab", "Mouse 0",
 //                "Vertical Axis"), with " + Pad N" when a pad button does the same
-//   rebinding    clicking a key or mouse row makes it wait for input: the next key sets its key,
-//                the next pad button its pad button; Escape cancels. Axis rows cannot be rebound
+//   rebinding    clicking a key or mouse row (or Enter or pad A on the selected row) makes it wait
+//                for input from the next frame on: the next key sets its key, the next pad button
+//                its pad button; Escape or pad Start cancels. Meanwhile keys and pad do not move
+//                the UI's selection. Axis rows cannot be rebound
 //                (they follow the engine's axis settings). The new binding is saved at once
 //                (SavedBinding.h) and used from the next frame on.
 //   conflicts    a row whose key, mouse button or pad button is also bound elsewhere shows
@@ -14,13 +16,16 @@
 //                binding (the trigger keys) shows on the listed row. Only inputs in use clash: an
 //                input component not initialized (the controls of a ship nobody flies) reads none
 //                of its keys. Shown afresh each time the menu opens.
-//   Escape       while nothing waits for input, leaves the menu with exitOnEscape
+//   Escape       while nothing waits for input, leaves the menu with exitOnEscape (pad B too)
+//   selection    without a firstSelected of its own, the menu selects the first row on showing
 //   scrolling    the wheel moves scrollList a row, PageUp and PageDown a page
-//   saved        on waking, before any input starts, every listed binding of the scene (active
-//                objects or not) takes its saved value, and at the start so do those of inputs
-//                made since; a bad saved value keeps the scene's one
+//   saved        every input takes its saved bindings as it wakes, wherever it is made
+//                (game/controls/SavedBinding.h); a binding changed here is saved and goes at once
+//                to every input of the scene saved under the same key, the row's and the others'
+//   Defaults     every listed binding back to what the scene's inputs held before their saved
+//                values, saved so
 //
-// Rows are never rebuilt: inputs created later in the scene are neither listed nor loaded.
+// Rows are never rebuilt: inputs created later in the scene are not listed.
 #include <string>
 #include <vector>
 
@@ -48,7 +53,6 @@ public:
     engine::Ref<MenuScrollList> scrollList;
     std::string listeningText = "Press a key or pad button (Esc cancels)";
 
-    void Awake() override;
     void Start() override;
     void Update() override;
     void ActivateMenu() override;
@@ -69,20 +73,14 @@ private:
         engine::Ref<ControlsMenuItem> item;
         int child = 0;
     };
-    struct Default {
-        std::string prefsKey;
-        CustomInput input;
-    };
-
-    // Once per binding: on waking, and at the start for the inputs made in between.
-    void LoadSavedBindings();
-    bool Loaded(const SceneBinding& binding) const;
     void Build();
     void AddRow(const SceneBinding& binding);
     void Capture();
     // The wheel a row at a time, PageUp and PageDown a page.
     void Scroll(MenuScrollList& list);
     void Bind(ListedRow& row, engine::KeyCode key);
+    // Saves the binding and hands it to every input of the scene saved under its key.
+    void Apply(const std::string& prefsKey, const CustomInput& binding);
     void RefreshRows();
     std::string InputText(std::size_t row, const std::vector<std::size_t>& clashes) const;
     // Rows first, then the held bindings.
@@ -91,9 +89,8 @@ private:
 
     std::vector<ListedRow> rows_;
     std::vector<SceneBinding> held_;
-    std::vector<Default> defaults_;
-    std::vector<SceneBinding> loaded_;
     int listening_ = -1;
+    long long listeningSince_ = -1;
 };
 
 }  // namespace Ostra::Fleetline

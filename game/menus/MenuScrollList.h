@@ -5,12 +5,16 @@
 //
 // The window never starts past the point where its last child is the list's last, and a list
 // that fits shows whole.
-#include "engine/core/Component.h"
+//
+// Keyboard and pad: an up or down step from a widget in the list goes to the widget of the next
+// child that has one (headings have none), scrolling it into view; past the list's ends the step
+// is the screen's (engine/ui/UI.h), to the buttons beside the list or round to its other end.
 #include "engine/core/Ref.h"
+#include "engine/ui/NavigationHandler.h"
 
 namespace Ostra::Fleetline {
 
-class MenuScrollList : public engine::Component {
+class MenuScrollList : public engine::NavigationHandler {
 public:
     int visibleCount = 16;
     engine::Ref<engine::GameObject> moreAbove;
@@ -27,9 +31,13 @@ public:
     void PageUp();
     void PageDown();
 
+    bool OnNavigate(engine::Selectable& from, engine::Vector2 direction) override;
+
 private:
     int LastFirst() const;
     int Page() const;
+    int ChildHolding(const engine::Selectable& widget) const;
+    engine::Selectable* WidgetOf(int child) const;
 
     int first_ = 0;
 };

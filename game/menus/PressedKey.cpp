@@ -4,10 +4,6 @@
 
 namespace Ostra::Fleetline {
 
-bool IsPadButton(engine::KeyCode key) {
-    return key >= engine::KeyCode::JoystickButton0 && key <= engine::KeyCode::JoystickButton19;
-}
-
 std::optional<engine::KeyCode> PressedKey() {
     if (!engine::Input::anyKeyDown()) return std::nullopt;
     for (int code = 1; code < engine::kKeyCodeCount; ++code) {

@@ -8,6 +8,5 @@
 namespace Ostra::Fleetline {
 
 std::optional<engine::KeyCode> PressedKey();
-bool IsPadButton(engine::KeyCode key);
 
 }  // namespace Ostra::Fleetline

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RecordType.h"
 #include "engine/core/Scene.h"
+#include "game/controls/SavedBinding.h"
 
 namespace Ostra::Fleetline {
 namespace {
@@ -34,7 +35,7 @@ void CollectFrom(engine::Component& component, std::vector<SceneBinding>& out) {
                 continue;
             }
             out.push_back({static_cast<CustomInput*>(field.address(component)), &component, true,
-                           "BINDING_" + type->name + "." + field.name});
+                           SavedBindingKey(type->name + "." + field.name)});
         }
     }
 }

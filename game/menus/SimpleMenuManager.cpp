@@ -8,13 +8,14 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/ui/NavigationInput.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UI.h"
 #include "game/core/GameAgentManager.h"
 #include "game/core/GameStateManager.h"
 
 namespace Ostra::Fleetline {
 namespace {
-
-constexpr engine::KeyCode kPadStart = engine::KeyCode::JoystickButton7;
 
 // The frame in which a menu of the scene was last shown or hidden.
 struct MenuChanges {
@@ -57,6 +58,7 @@ void SimpleMenuManager::OnEnteredGameState(GameState state) {
     }
     entryState_ = state;
     DeactivateMenu();
+    waitingForHighlight = false;
 }
 
 engine::Routine SimpleMenuManager::WaitForActivation(float waitTime) {
@@ -73,7 +75,13 @@ void SimpleMenuManager::OpenMenu() {
 
 void SimpleMenuManager::Update() {
     if (!exitOnEscape || !menuActivated || AnyShownOrHiddenThisFrame(*scene())) return;
-    if (engine::Input::GetKeyDown(engine::KeyCode::Escape) || engine::Input::GetKeyDown(kPadStart)) ExitMenu();
+    if (engine::NavigationInput::BackDown() || engine::Input::GetKeyDown(kPadStart)) ExitMenu();
+}
+
+void SimpleMenuManager::LateUpdate() {
+    if (!waitingForHighlight) return;
+    waitingForHighlight = false;
+    if (firstSelected) engine::UI::SetSelected(firstSelected->GetComponent<engine::Selectable>());
 }
 
 bool SimpleMenuManager::AnyShownOrHiddenThisFrame(engine::Scene& scene) {
@@ -85,18 +93,30 @@ void SimpleMenuManager::MarkShownOrHidden() { scene()->services().Get<MenuChange
 
 void SimpleMenuManager::ActivateMenu() {
     ShowUI(true);
+    if (firstSelected) {
+        engine::UI::SetSelected(nullptr);
+        waitingForHighlight = true;
+    }
     menuActivated = true;
     MarkShownOrHidden();
 }
 
 void SimpleMenuManager::DeactivateMenu() {
     if (menuActivated) MarkShownOrHidden();
+    ReleaseSelection();
     ShowUI(false);
     menuActivated = false;
 }
 
 void SimpleMenuManager::ExitMenu() {
     if (states_) states_->EnterGameState(exitToEntryState ? entryState_ : exitGameState);
+}
+
+void SimpleMenuManager::ReleaseSelection() {
+    const engine::Selectable* selected = engine::UI::selected();
+    if (!selected) return;
+    for (const auto& object : UIObjects)
+        if (object && selected->transform()->IsChildOf(*object->transform())) engine::UI::SetSelected(nullptr);
 }
 
 void SimpleMenuManager::ShowUI(bool visible) {
@@ -113,6 +133,8 @@ ENGINE_COMPONENT(SimpleMenuManager, engine::Component) {
     t.Field("exitGameState", &SimpleMenuManager::exitGameState);
     t.Field("deactivateMenuOnAwake", &SimpleMenuManager::deactivateMenuOnAwake);
     t.Field("UIObjects", &SimpleMenuManager::UIObjects);
+    t.Field("firstSelected", &SimpleMenuManager::firstSelected);
+    t.Field("waitingForHighlight", &SimpleMenuManager::waitingForHighlight);
     t.Field("pauseBeforeActivation", &SimpleMenuManager::pauseBeforeActivation);
     t.Field("exitToEntryState", &SimpleMenuManager::exitToEntryState);
     t.Field("exitOnEscape", &SimpleMenuManager::exitOnEscape);

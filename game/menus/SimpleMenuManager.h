@@ -11,7 +11,12 @@
 //   entering any other state      hide at once (a pending show then finds the state changed)
 //   no game-state manager         the menu never shows; OpenMenu and ExitMenu do nothing
 //
-// With exitOnEscape, Escape (or a pad's Start) leaves a shown menu, though not in a frame in which a
+// Keyboard and pad: on showing, a menu with firstSelected clears the UI's selection and, one
+// interface pass later (the late update, once the shown objects are laid out), selects
+// firstSelected's widget, which arrows, d-pad and stick then move from and Enter or pad A clicks
+// (engine/ui/UI.h). Hiding lets go of a selection inside the menu, so keys do nothing in play.
+//
+// With exitOnEscape, Escape (or a pad's B or Start) leaves a shown menu, though not in a frame in which a
 // menu of the scene was shown or hidden: the press that did that is still down then, and one press
 // does one thing (the Escape that leaves the controls menu for the pause menu does not resume too).
 // Menu keys skip such frames as well (AnyShownOrHiddenThisFrame).
@@ -24,6 +29,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/input/KeyCode.h"
 #include "game/core/GameState.h"
 #include "game/core/Vehicle.h"
 
@@ -33,11 +39,17 @@ class GameStateManager;
 
 class SimpleMenuManager : public engine::Component {
 public:
+    // A pad's menu button.
+    static constexpr engine::KeyCode kPadStart = engine::KeyCode::JoystickButton7;
+
     GameState activationGameState = GameState::Gameplay;
     GameState exitGameState = GameState::Gameplay;
     bool deactivateMenuOnAwake = true;
     // Shown and hidden together.
     std::vector<engine::Ref<engine::GameObject>> UIObjects;
+    // The widget selected when the menu shows.
+    engine::Ref<engine::GameObject> firstSelected;
+    bool waitingForHighlight = false;
     // Seconds between entering the state and showing the menu.
     float pauseBeforeActivation = 0;
     bool exitToEntryState = false;
@@ -50,6 +62,8 @@ public:
     void Start() override;
     void OnDestroy() override;
     void Update() override;
+    // The interface pass.
+    void LateUpdate() override;
 
     virtual void SetVehicle(Vehicle* vehicle);
     virtual void OnEnteredGameState(GameState state);
@@ -66,6 +80,7 @@ protected:
 private:
     void Subscribe();
     void ShowUI(bool visible);
+    void ReleaseSelection();
 
     engine::Ref<GameStateManager> states_;
     engine::RoutineId pendingShow_ = 0;

@@ -228,8 +228,8 @@ TEST_F(ControlsMenuTest, TheKeysOfAnInputNotInUseClashWithNothing) {
 }
 
 TEST_F(ControlsMenuTest, DefaultsPutEveryBindingBackAndSaveIt) {
-    AddPlayerInputs();
     Prefs::SetString("BINDING_PlayerSpaceVehicleFlightControls.boostInput", "Key:B");
+    AddPlayerInputs();
     StartMenu();
     ASSERT_EQ(flight->boostInput.key, KeyCode::B);
     menu->ResetBindings();
@@ -251,8 +251,12 @@ class SavedBindingsTest : public ControlsMenuTest, public ::testing::WithParamIn
 TEST_P(SavedBindingsTest, ASavedBindingIsUsedFromTheStartAndABadOneKeepsTheSceneDefaultWithAWarning) {
     const SavedCase& c = GetParam();
     Prefs::SetString("BINDING_PlayerSpaceVehicleFlightControls.boostInput", c.saved);
-    AddPlayerInputs();
-    flight->boostInput.gamepadButton = KeyCode::JoystickButton0;
+    {
+        // The scene's own pad button, set as data sets it: before the input wakes.
+        engine::Scene::Batch batch(world.scene());
+        AddPlayerInputs();
+        flight->boostInput.gamepadButton = KeyCode::JoystickButton0;
+    }
     StartMenu();
     const auto& boost = flight->boostInput;
     EXPECT_EQ(boost.inputType, c.mouseButton >= 0 ? Ostra::Fleetline::InputType::MouseButton

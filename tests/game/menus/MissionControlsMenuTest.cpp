@@ -12,6 +12,7 @@ namespace {
 using engine::KeyCode;
 using menus_test::GameState;
 using MissionControlsMenuTest = menus_test::MissionMenuFixture;
+using Ostra::Fleetline::PlayerSpaceVehicleFlightControls;
 
 TEST_F(MissionControlsMenuTest, AKeyReboundInTheMenuDrivesTheFighterAfterARestartAndTheOldOneNoLonger) {
     Launch();
@@ -73,6 +74,34 @@ TEST_F(MissionControlsMenuTest, TheListLongerThanThePanelScrollsByWheelKeyAndThe
         << "the last row is in view";
     ASSERT_TRUE(Click(list->moreAbove.get()));
     EXPECT_TRUE(below->activeSelf());
+}
+
+TEST_F(MissionControlsMenuTest, AKeyReboundInTheMissionDrivesTheDemoScenesAndInputsMadeAfterTheirStart) {
+    Launch();
+    Tap(KeyCode::F10);
+    ASSERT_TRUE(Click(RowOf("Boost")->gameObject()));
+    Tap(KeyCode::B);
+    Tap(KeyCode::Escape);
+
+    auto flightIn = [](engine::Scene& scene) -> PlayerSpaceVehicleFlightControls* {
+        for (const auto& object : scene.objects())
+            if (auto* flight = object->GetComponent<PlayerSpaceVehicleFlightControls>()) return flight;
+        return nullptr;
+    };
+    for (const char* sceneName : {"LanderDemo", "HelmDemo"}) {
+        SCOPED_TRACE(sceneName);
+        ASSERT_TRUE(engine::SceneManager::LoadScene(sceneName));
+        world->Frames(2);
+        engine::Scene& scene = *engine::SceneManager::ActiveScene();
+        EXPECT_EQ(Menu(), nullptr) << "a scene without the controls menu";
+        PlayerSpaceVehicleFlightControls* flight = flightIn(scene);
+        ASSERT_NE(flight, nullptr);
+        EXPECT_EQ(flight->boostInput.key, KeyCode::B);
+
+        auto* later = scene.CreateGameObject("LateShip")->AddComponent<PlayerSpaceVehicleFlightControls>();
+        EXPECT_EQ(later->boostInput.key, KeyCode::B) << "an input made after the scene start";
+        EXPECT_EQ(later->throttleUpInput.key, KeyCode::Z) << "what was never rebound stays";
+    }
 }
 
 }  // namespace

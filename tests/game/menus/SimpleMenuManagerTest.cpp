@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "engine/core/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UI.h"
 #include "game/core/GameStateManager.h"
 #include "tests/support/World.h"
 
@@ -135,6 +137,34 @@ TEST_F(SimpleMenuManagerTest, WithoutAGameStateManagerTheMenuNeverShows) {
     EXPECT_TRUE(world.Logged("CanOpenMenu= True"));
     EXPECT_FALSE(panel->activeSelf());
     EXPECT_FALSE(menu->menuActivated);
+}
+
+TEST_F(SimpleMenuManagerTest, ShowingSelectsTheFirstWidgetOnePassLaterAndHidingLetsGoOfIt) {
+    SimpleMenuManager* menu = AddMenu(GameState::Pause);
+    auto* resume = world.Create("Resume", panel->transform())->AddComponent<engine::Button>();
+    auto* elsewhere = world.Create("Elsewhere")->AddComponent<engine::Button>();
+    menu->firstSelected = resume->gameObject();
+    AddStates();
+    engine::UI::SetSelected(elsewhere);
+
+    menu->OpenMenu();
+    EXPECT_EQ(engine::UI::selected(), nullptr) << "cleared as the menu shows";
+    EXPECT_TRUE(menu->waitingForHighlight);
+    world.Frames(1);
+    EXPECT_EQ(engine::UI::selected(), resume);
+    EXPECT_FALSE(menu->waitingForHighlight);
+
+    menu->ExitMenu();
+    EXPECT_EQ(engine::UI::selected(), nullptr) << "nothing of a hidden menu stays selected";
+
+    // Left before the pass: no highlight is due any more.
+    menu->OpenMenu();
+    menu->ExitMenu();
+    EXPECT_FALSE(menu->waitingForHighlight);
+    engine::UI::SetSelected(elsewhere);
+    world.Frames(1);
+    EXPECT_EQ(engine::UI::selected(), elsewhere) << "a selection outside the menu is the screen's own";
+    engine::UI::SetSelected(nullptr);
 }
 
 }  // namespace

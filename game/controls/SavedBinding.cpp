@@ -1,8 +1,11 @@
-#include "game/menus/SavedBinding.h"
+#include "game/controls/SavedBinding.h"
 
+#include <map>
+
+#include "engine/core/Component.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/store/Prefs.h"
-#include "game/menus/PressedKey.h"
 
 namespace Ostra::Fleetline {
 namespace {
@@ -10,6 +13,11 @@ namespace {
 constexpr std::string_view kKeyPrefix = "Key:";
 constexpr std::string_view kMousePrefix = "MouseButton:";
 constexpr std::string_view kPadPrefix = ";Pad:";
+
+// The bindings of a scene as its inputs had them before any saved value, by prefs key.
+struct SceneDefaults {
+    std::map<std::string, CustomInput, std::less<>> byKey;
+};
 
 std::optional<int> MouseButtonOf(std::string_view digits) {
     if (digits.size() != 1 || digits[0] < '0' || digits[0] > '6') return std::nullopt;
@@ -50,7 +58,7 @@ std::optional<CustomInput> ReadSavedBinding(const CustomInput& input, std::strin
     const std::size_t pad = text.find(kPadPrefix);
     if (pad != std::string_view::npos) {
         const auto button = engine::KeyCodeFromName(text.substr(pad + kPadPrefix.size()));
-        if (!button || !IsPadButton(*button)) return std::nullopt;
+        if (!button || !engine::IsJoystickButton(*button)) return std::nullopt;
         read.gamepadButton = *button;
     }
     if (!ReadPrimary(text.substr(0, pad), read)) return std::nullopt;
@@ -70,6 +78,21 @@ void LoadSavedBinding(const std::string& prefsKey, CustomInput& input) {
 
 void SaveBinding(const std::string& prefsKey, const CustomInput& input) {
     engine::Prefs::SetString(prefsKey, SavedBindingText(input));
+}
+
+std::string SavedBindingKey(const std::string& classAndField) { return "BINDING_" + classAndField; }
+
+void TakeSavedBinding(CustomInput& input, engine::Component& owner, const std::string& classAndField) {
+    const std::string key = SavedBindingKey(classAndField);
+    if (engine::Scene* scene = owner.scene()) scene->services().Get<SceneDefaults>().byKey.try_emplace(key, input);
+    LoadSavedBinding(key, input);
+}
+
+const CustomInput* SceneDefaultBinding(engine::Scene& scene, const std::string& prefsKey) {
+    const SceneDefaults* defaults = scene.services().Find<SceneDefaults>();
+    if (!defaults) return nullptr;
+    auto found = defaults->byKey.find(prefsKey);
+    return found == defaults->byKey.end() ? nullptr : &found->second;
 }
 
 }  // namespace Ostra::Fleetline

@@ -1,0 +1,9 @@
+#include "engine/ui/NavigationHandler.h"
+
+#include "engine/core/ComponentType.h"
+
+namespace engine {
+
+ENGINE_COMPONENT(NavigationHandler, Component) {}
+
+}  // namespace engine
