@@ -55,7 +55,11 @@ void ControlsMenuController::Build() {
             if (binding.input->group == group) AddRow(binding);
     }
     if (scrollList) scrollList->Refresh();
-    if (!firstSelected && !rows_.empty() && rows_.front().item) firstSelected = rows_.front().item->gameObject();
+    if (!firstSelected && !rows_.empty() && rows_.front().item) {
+        firstSelected = rows_.front().item->gameObject();
+        // A scene that starts in the menu's state showed it before there were rows to select.
+        waitingForHighlight = menuActivated && !engine::UI::selected();
+    }
     RefreshRows();
 }
 
