@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "game/controls/TriggerGroupsMenuController.h"
-#include "game/controls/TriggerIndexInput.h"
+#include "game/menus/TriggerGroupsMenuController.h"
+#include "game/menus/TriggerIndexInput.h"
 #include "game/core/GeneralInput.h"
 
 namespace Ostra::Fleetline {

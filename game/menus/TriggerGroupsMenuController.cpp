@@ -1,4 +1,4 @@
-#include "game/controls/TriggerGroupsMenuController.h"
+#include "game/menus/TriggerGroupsMenuController.h"
 
 #include "engine/core/ComponentType.h"
 #include "game/controls/FocusedVehicle.h"
@@ -31,7 +31,7 @@ void TriggerGroupsMenuController::CycleTriggerGroup() {
 
 using Ostra::Fleetline::TriggerGroupsMenuController;
 
-ENGINE_COMPONENT(TriggerGroupsMenuController, engine::Component) {
+ENGINE_COMPONENT(TriggerGroupsMenuController, Ostra::Fleetline::SimpleMenuManager) {
     t.Method("SetTriggerGroupTriggerValue", &TriggerGroupsMenuController::SetTriggerGroupTriggerValue);
     t.Method("CycleMountedWeapon", &TriggerGroupsMenuController::CycleMountedWeapon);
     t.Method("CycleTriggerGroup", &TriggerGroupsMenuController::CycleTriggerGroup);

@@ -1,9 +1,10 @@
 // The trigger-groups menu: its keys give the picked weapon a trigger index in the selected group,
-// and the picked weapon and group step round.
-#include "game/controls/TriggerGroupsMenuControls.h"
+// the picked weapon and group step round, and it shows as the menus do, in its own game state.
+#include "game/menus/TriggerGroupsMenuControls.h"
 
 #include <gtest/gtest.h>
 
+#include "game/core/GameStateManager.h"
 #include "game/core/Triggerable.h"
 #include "tests/game/controls/ControlsWorld.h"
 
@@ -53,6 +54,29 @@ TEST(TriggerGroupsMenu, ItsKeysSetThePickedWeaponsTriggerInTheSelectedGroup) {
     world.Frames(1);
     EXPECT_EQ(manager->GetTriggerValue(1, 0), 1);
     EXPECT_EQ(manager->GetTriggerValue(0, 0), 0);
+}
+
+TEST(TriggerGroupsMenu, ItShowsInTheTriggerGroupsStateAndHidesOnLeaving) {
+    using Ostra::Fleetline::GameState;
+    ControlsWorld world;
+    auto* states = world.Create("GameStates")->AddComponent<Ostra::Fleetline::GameStateManager>();
+    Ostra::Fleetline::GameStateInstance menuState;
+    menuState.gameState = GameState::TriggerGroupsMenu;
+    menuState.freezeTimeOnEntry = true;
+    states->gameStates = {Ostra::Fleetline::GameStateInstance{}, menuState};
+    engine::GameObject* panel = world.Create("Panel");
+    auto* menu = world.Create("Menu")->AddComponent<TriggerGroupsMenuController>();
+    menu->UIObjects = {engine::Ref<engine::GameObject>(panel)};
+    world.Frames(1);
+    EXPECT_FALSE(panel->activeSelf());
+
+    menu->OpenMenu();
+    world.Frames(1);
+    EXPECT_EQ(states->CurrentGameState(), GameState::TriggerGroupsMenu);
+    EXPECT_TRUE(panel->activeSelf());
+    menu->ExitMenu();
+    EXPECT_EQ(states->CurrentGameState(), GameState::Gameplay);
+    EXPECT_FALSE(panel->activeSelf());
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "game/controls/TriggerGroupsMenuControls.h"
+#include "game/menus/TriggerGroupsMenuControls.h"
 
 #include "engine/core/ComponentType.h"
 #include "engine/core/RecordType.h"
