@@ -1,8 +1,12 @@
 #include "app/MissionSeries.h"
 
 #include <cstdio>
+#include <fstream>
 #include <string>
 
+#include <unistd.h>
+
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/data/SceneManager.h"
@@ -17,16 +21,29 @@ namespace {
 
 enum class Outcome { Playing, Won, Lost };
 
+// Resident memory of the process in MiB, from /proc; -1 where there is no such file.
+long ResidentMiB() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = -1;
+    if (!(statm >> pages >> resident)) return -1;
+    return resident * sysconf(_SC_PAGESIZE) / (1024 * 1024);
+}
+
 // Watches the mission in play at the end of every frame and, when it is over, loads the next.
 class MissionSeries : public engine::Subsystem {
 public:
     MissionSeries(std::string scene, int count) : scene_(std::move(scene)), count_(count) {}
 
+    // The previous mission's scene is gone and nothing of the new one has spawned yet, so the
+    // memory logged here is comparable from mission to mission.
     void OnSceneLoaded(const std::string&) {
         inMission_ = true;
         start_ = engine::Time::timeAsDouble();
         level_ = GameModel::Level();
         waypointsReported_ = 0;
+        engine::Log::Info("Mission " + std::to_string(won_ + lost_ + 1) + " of " + std::to_string(count_) + " begins at level " +
+                          std::to_string(level_) + ", resident memory " + std::to_string(ResidentMiB()) + " MiB");
     }
 
     void EndFrame() override {
