@@ -4,6 +4,7 @@
 #include "engine/data/ContentPath.h"
 #include "engine/data/Resources.h"
 #include "tests/engine/data/DataFixture.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -42,26 +43,26 @@ INSTANTIATE_TEST_SUITE_P(Table, ContentPaths,
                                            PathCase{"a\\..\\b", "contains a backslash"}));
 
 TEST(ContentPaths, RefuseALinkOutOfTheFolder) {
-    const auto base = std::filesystem::temp_directory_path() / "fleetline-links";
-    std::filesystem::remove_all(base);
+    const test_support::TempFolder folder("fleetline-links");
+    const std::filesystem::path& base = folder.Path();
+    ASSERT_FALSE(base.empty());
     std::filesystem::create_directories(base / "content");
     std::filesystem::create_directories(base / "outside");
     std::filesystem::create_directory_symlink(base / "outside", base / "content" / "Escape");
     EXPECT_EQ(engine::ResolveContentPath(base / "content", "Escape/Secret", ".json").problem, "leaves the content folder");
     EXPECT_EQ(engine::ResolveContentPath(base / "content", "Stays/Inside", ".json").problem, "");
-    std::filesystem::remove_all(base);
 }
 
 TEST(ContentPaths, CallALoopOfLinksALoop) {
-    const auto base = std::filesystem::temp_directory_path() / "fleetline-link-loop";
-    std::filesystem::remove_all(base);
+    const test_support::TempFolder folder("fleetline-link-loop");
+    const std::filesystem::path& base = folder.Path();
+    ASSERT_FALSE(base.empty());
     std::filesystem::create_directories(base / "content");
     std::filesystem::create_directory_symlink(base / "content" / "B", base / "content" / "A");
     std::filesystem::create_directory_symlink(base / "content" / "A", base / "content" / "B");
     std::filesystem::create_symlink("Self.json", base / "content" / "Self.json");
     EXPECT_EQ(engine::ResolveContentPath(base / "content", "A/Enemy", ".json").problem, "runs into a loop of links");
     EXPECT_EQ(engine::ResolveContentPath(base / "content", "Self", ".json").problem, "runs into a loop of links");
-    std::filesystem::remove_all(base);
 }
 
 TEST(ContentPaths, RefuseANulCharacter) {

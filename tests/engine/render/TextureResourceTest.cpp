@@ -9,6 +9,7 @@
 #include "engine/render/Screenshot.h"
 #include "engine/render/Texture.h"
 #include "tests/support/World.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -16,8 +17,9 @@ namespace fs = std::filesystem;
 
 TEST(TextureResource, APngLoadsByItsPathAndABrokenOneGivesNothing) {
     World world;
-    const fs::path root = fs::path(testing::TempDir()) / "texture_resources";
-    fs::remove_all(root);
+    const test_support::TempFolder folder("fleetline-textures");
+    const fs::path& root = folder.Path();
+    ASSERT_FALSE(root.empty());
     fs::create_directories(root / "sprites");
     std::vector<std::uint8_t> rgba(3 * 2 * 4, 200);
     ASSERT_TRUE(engine::Screenshot::WritePng((root / "sprites" / "Logo.png").string(), 3, 2, rgba));
@@ -33,7 +35,6 @@ TEST(TextureResource, APngLoadsByItsPathAndABrokenOneGivesNothing) {
     EXPECT_EQ(engine::Resources::Load<engine::Texture>("sprites/Missing"), nullptr);
 
     engine::Resources::SetRoot(std::getenv("FLEETLINE_CONTENT") ? std::getenv("FLEETLINE_CONTENT") : "data");
-    fs::remove_all(root);
 }
 
 }  // namespace

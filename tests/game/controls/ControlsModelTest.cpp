@@ -14,6 +14,7 @@
 #include "game/controls/DisableElementMobileControls.h"
 #include "game/controls/MobileControllsToggleButton.h"
 #include "tests/support/World.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -22,8 +23,8 @@ using engine::Prefs;
 TEST(ControlsModel, TheModeIsSavedByNameAndReadBackAfterARestart) {
     World world;
     EXPECT_EQ(ControlsModel::Controls(), ControlsType::Keyboard) << "first run";
-    const auto dir = std::filesystem::path(testing::TempDir()) / "controls_mode";
-    std::filesystem::remove_all(dir);
+    const test_support::TempFolder folder("fleetline-controls-mode");
+    const std::filesystem::path dir = folder.Path() / "save";
     ASSERT_TRUE(Prefs::Open(dir));
     ControlsModel::SetControls(ControlsType::Mobile);
     EXPECT_EQ(Prefs::GetString("CONTROLS_SAVED"), "Mobile");
@@ -34,7 +35,6 @@ TEST(ControlsModel, TheModeIsSavedByNameAndReadBackAfterARestart) {
     ControlsModel::SetControls(ControlsType::Joystick);
     EXPECT_EQ(ControlsModel::Controls(), ControlsType::Joystick);
     Prefs::Close();
-    std::filesystem::remove_all(dir);
 }
 
 TEST(ControlsModel, ASavedValueThatNamesNoModeReadsAsKeyboardWithAWarning) {

@@ -1,7 +1,6 @@
 #include "game/core/PrefsX.h"
 
 #include <sqlite3.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -9,6 +8,7 @@
 #include <ostream>
 
 #include "tests/game/core/GameCoreFixture.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -65,9 +65,9 @@ TEST_F(PrefsXTest, SetBoolStoresOneOrZero) {
 }
 
 TEST_F(PrefsXTest, SetBoolReportsAFailedStoreWithoutThrowing) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "fleetline-prefsx-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    const std::filesystem::path root = pattern;
+    const test_support::TempFolder folder("fleetline-prefsx");
+    ASSERT_FALSE(folder.Path().empty());
+    const std::filesystem::path& root = folder.Path();
     ASSERT_TRUE(Prefs::Open(root, 0.05));
     // Another program holding the store's write lock.
     sqlite3* other = nullptr;

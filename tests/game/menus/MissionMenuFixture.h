@@ -12,6 +12,7 @@
 #include "engine/store/Prefs.h"
 #include "game/controls/PlayerSpaceVehicleFlightControls.h"
 #include "tests/game/menus/ControlsMenuFixture.h"
+#include "tests/support/TempFolder.h"
 
 namespace menus_test {
 
@@ -20,14 +21,6 @@ using Ostra::Fleetline::PlayerSpaceVehicleFlightControls;
 
 class MissionMenuFixture : public ::testing::Test {
 protected:
-    MissionMenuFixture() {
-        saveDir = std::filesystem::path(::testing::TempDir()) /
-                  ("fleetline-menus-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(saveDir);
-        std::filesystem::create_directories(saveDir);
-    }
-    ~MissionMenuFixture() override { std::filesystem::remove_all(saveDir); }
-
     // A fresh process as far as the game can tell: the world torn down, the store opened again.
     void Launch() {
         world.reset();
@@ -81,7 +74,8 @@ protected:
         return boost;
     }
 
-    std::filesystem::path saveDir;
+    test_support::TempFolder saveFolder{"fleetline-menus"};
+    const std::filesystem::path& saveDir = saveFolder.Path();
     std::unique_ptr<InputWorld> world;
 };
 

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -30,21 +31,21 @@ private:
 };
 
 TEST(ScreenShotMaker, NumbersTakenByEarlierPicturesAreSkippedSoNoneIsOverwritten) {
-    const fs::path folder = fs::path(testing::TempDir()) / "screenshot_numbers";
-    fs::remove_all(folder);
-    fs::create_directories(folder);
+    const test_support::TempFolder made("fleetline-screenshots");
+    const fs::path& folder = made.Path();
+    ASSERT_FALSE(folder.empty());
     for (const int taken : {0, 1, 3}) std::ofstream(folder / ("Screenshot" + std::to_string(taken) + ".png")) << "x";
     int counter = 0;
     EXPECT_EQ(ScreenShotMaker::NextPath(folder, counter), folder / "Screenshot2.png");
     EXPECT_EQ(counter, 3);
     EXPECT_EQ(ScreenShotMaker::NextPath(folder, counter), folder / "Screenshot4.png");
     EXPECT_EQ(counter, 5);
-    fs::remove_all(folder);
 }
 
 TEST(ScreenShotMaker, PicturesGoToThePicturesFolderWhenThereIsOne) {
-    const fs::path home = fs::path(testing::TempDir()) / "screenshot_home";
-    fs::remove_all(home);
+    const test_support::TempFolder made("fleetline-home");
+    const fs::path& home = made.Path();
+    ASSERT_FALSE(home.empty());
     fs::create_directories(home / "Pictures");
     {
         const ScopedEnv pictures("XDG_PICTURES_DIR", nullptr);
@@ -54,7 +55,6 @@ TEST(ScreenShotMaker, PicturesGoToThePicturesFolderWhenThereIsOne) {
         fs::remove(home / "Pictures");
         EXPECT_EQ(ScreenShotMaker::Folder(), home / "data" / "fleetline" / "screenshots") << "beside the save";
     }
-    fs::remove_all(home);
 }
 
 }  // namespace
