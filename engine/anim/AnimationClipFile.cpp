@@ -1,12 +1,14 @@
 #include "engine/anim/AnimationClipFile.h"
 
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/EnumType.h"
 #include "engine/data/ContentPath.h"
+#include "engine/data/JsonText.h"
 #include "engine/data/Resources.h"
 
 namespace engine {
@@ -90,8 +92,10 @@ const bool registered = [] {
 }  // namespace
 
 std::unique_ptr<AnimationClip> AnimationClipFile::Parse(std::string_view text, std::string name, std::string& error) {
-    const Json doc = Json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) return error = "not a JSON object", nullptr;
+    const std::optional<Json> parsed = ParseJsonText(text, error);
+    if (!parsed) return nullptr;
+    const Json& doc = *parsed;
+    if (!doc.is_object()) return error = "not a JSON object", nullptr;
     auto clip = std::make_unique<AnimationClip>();
     clip->name = std::move(name);
     if (!ReadWrapMode(doc, clip->wrapMode, error)) return nullptr;

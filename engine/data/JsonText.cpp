@@ -14,8 +14,8 @@ struct RepeatedKey {
 
 }  // namespace
 
-Json ParseJsonText(std::string_view text, const Where& where) {
-    if (text.size() > kMaxFileBytes) throw LoadError(where, "is larger than " + std::to_string(kMaxFileBytes) + " bytes");
+std::optional<Json> ParseJsonText(std::string_view text, std::string& error) {
+    if (text.size() > kMaxFileBytes) return error = "is larger than " + std::to_string(kMaxFileBytes) + " bytes", std::nullopt;
     std::vector<std::set<std::string>> open;  // the keys seen so far in each object being read
     try {
         return Json::parse(text.begin(), text.end(), [&open](int depth, Json::parse_event_t event, Json& parsed) {
@@ -30,12 +30,20 @@ Json ParseJsonText(std::string_view text, const Where& where) {
         std::string message = e.what();
         // Drop the library's "[json.exception.parse_error.101] " tag.
         if (auto close = message.find("] "); close != std::string::npos) message = message.substr(close + 2);
-        throw LoadError(where, "not valid JSON: " + message);
+        error = "not valid JSON: " + message;
     } catch (const TooDeep&) {
-        throw LoadError(where, "nests deeper than " + std::to_string(kMaxJsonDepth) + " levels");
+        error = "nests deeper than " + std::to_string(kMaxJsonDepth) + " levels";
     } catch (const RepeatedKey& repeated) {
-        throw LoadError(where, "the key \"" + repeated.key + "\" appears twice in one object");
+        error = "the key \"" + repeated.key + "\" appears twice in one object";
     }
+    return std::nullopt;
+}
+
+Json ParseJsonText(std::string_view text, const Where& where) {
+    std::string error;
+    std::optional<Json> doc = ParseJsonText(text, error);
+    if (!doc) throw LoadError(where, error);
+    return std::move(*doc);
 }
 
 }  // namespace engine

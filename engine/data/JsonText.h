@@ -2,6 +2,8 @@
 // The JSON of a data file, parsed strictly: bounded in size and depth, and with each key at most
 // once per object, since a repeated key ("objects" twice, "extends" twice) would otherwise keep
 // only its last value and drop the rest of the author's data without a word.
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/data/LoadError.h"
@@ -15,5 +17,8 @@ inline constexpr size_t kMaxFileBytes = 16 << 20;
 
 // Throws a LoadError at `where` for text that is not such JSON.
 Json ParseJsonText(std::string_view text, const Where& where);
+// For loaders that report their own errors: nothing, with the problem in `error`
+// ("the key \"shader\" appears twice in one object"), for text that is not such JSON.
+std::optional<Json> ParseJsonText(std::string_view text, std::string& error);
 
 }  // namespace engine

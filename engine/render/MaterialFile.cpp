@@ -1,10 +1,12 @@
 #include "engine/render/MaterialFile.h"
 
 #include <cmath>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/data/ContentPath.h"
+#include "engine/data/JsonText.h"
 #include "engine/data/Resources.h"
 #include "engine/render/TextureLibrary.h"
 
@@ -87,9 +89,9 @@ const bool registered = [] {
 }  // namespace
 
 std::unique_ptr<Material> MaterialFile::Parse(std::string_view text, std::string& error) {
-    const Json doc = Json::parse(text, nullptr, false);
-    if (doc.is_discarded()) return error = "not valid JSON", nullptr;
-    return Build(doc, error);
+    const std::optional<Json> doc = ParseJsonText(text, error);
+    if (!doc) return nullptr;
+    return Build(*doc, error);
 }
 
 }  // namespace engine

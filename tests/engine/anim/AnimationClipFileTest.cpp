@@ -42,8 +42,11 @@ TEST(AnimationClipFile, RefusesWhatIsNotAClipAndSaysWhy) {
         const char* error;
     };
     const Case cases[] = {
-        {"not json", "not a JSON object"},
+        {"not json", "not valid JSON: parse error at line 1, column 2: syntax error while parsing value - invalid literal; last read: 'no'"},
         {"[]", "not a JSON object"},
+        {R"({"tracks": [], "wrapMode": "Loop", "tracks": []})", "the key \"tracks\" appears twice in one object"},
+        {R"({"tracks": [{"component": "Glow", "property": "x", "property": "y", "keys": [[0, 1]]}]})",
+         "the key \"property\" appears twice in one object"},
         {"{}", "a clip needs a list of \"tracks\""},
         {R"({"wrapMode": "Sometimes", "tracks": []})", "\"wrapMode\" must be Default, Once, Loop, PingPong or ClampForever"},
         {R"({"tracks": [3]})", "a track must be an object"},
@@ -88,7 +91,7 @@ TEST(AnimationClipFile, ClipsAreResourcesAnAnimationCanPlay) {
         w.Advance(1.5);
         EXPECT_NEAR(buoy->transform()->localPosition().y, 1, 1e-3);
         EXPECT_EQ(engine::Resources::Load<engine::AnimationClip>("animations/Broken"), nullptr);
-        EXPECT_TRUE(w.Logged("Cannot load animations/Broken.anim: not a JSON object"));
+        EXPECT_TRUE(w.Logged("Cannot load animations/Broken.anim: not valid JSON"));
     }
     engine::Resources::SetRoot(previous);
     fs::remove_all(root);

@@ -153,7 +153,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FileCase{R"({"shader": "Standard", "properties": {"_Color": [1, 0.5, 0], "_Glossiness": 0.2, "_MainTex": "panels"}})", ""},
         FileCase{R"({"shader": "Additive", "properties": {"_TintColor": [0, 1, 0, 0.5]}, "renderQueue": 3100})", ""},
-        FileCase{"{", "not valid JSON"}, FileCase{"[]", "expected an object"},
+        FileCase{"{", "not valid JSON: parse error at line 1, column 2: syntax error while parsing object key - unexpected end of input; expected string literal"},
+        FileCase{"[]", "expected an object"},
+        FileCase{R"({"shader": "Standard", "shader": "Additive"})", "the key \"shader\" appears twice in one object"},
+        FileCase{R"({"shader": "Standard", "properties": {"_Color": [1, 1, 1], "_Color": [0, 0, 0]}})",
+                 "the key \"_Color\" appears twice in one object"},
         FileCase{R"({"properties": {}})", "\"shader\" must name a shader"},
         FileCase{R"({"shader": "Chrome"})", "unknown shader \"Chrome\""},
         FileCase{R"({"shader": "Standard", "colour": 1})", "unknown key \"colour\""},
