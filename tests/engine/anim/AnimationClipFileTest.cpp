@@ -91,7 +91,9 @@ TEST(AnimationClipFile, ClipsAreResourcesAnAnimationCanPlay) {
         w.Advance(1.5);
         EXPECT_NEAR(buoy->transform()->localPosition().y, 1, 1e-3);
         EXPECT_EQ(engine::Resources::Load<engine::AnimationClip>("animations/Broken"), nullptr);
-        EXPECT_TRUE(w.Logged("Cannot load animations/Broken.anim: not valid JSON"));
+        EXPECT_TRUE(w.Logged(
+            "Cannot load animations/Broken.anim: not valid JSON: parse error at line 1, column 2: syntax error while "
+            "parsing object key - unexpected end of input; expected string literal"));
     }
     engine::Resources::SetRoot(previous);
     fs::remove_all(root);
