@@ -112,7 +112,8 @@ TEST_F(ReplayTest, ARecordedMissionReplaysToTheSameEndWithoutThePilot) {
     Options record;
     record.headless = true;
     record.seconds = 90;
-    record.seed = 11;
+    // A seed whose ninety seconds see a ship destroyed, so the replay has an end worth matching.
+    record.seed = 12;
     record.level = 3;
     record.scene = "Game";
     record.saveDir = (dir_ / "save").string();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Scene.h"
 #include "engine/data/SceneManager.h"
@@ -33,7 +34,10 @@ TEST_F(ShippedPowerTest, ThePlayersReactorFeedsTheShipAndTheHudReadsTheShieldSto
     ASSERT_NE(power, nullptr);
     EXPECT_TRUE(power->hasPowerPlant);
     EXPECT_GT(power->TotalPower(), 0);
-    const auto* readout = ship->transform()->Find("Status/Panel/Power")->gameObject()->GetComponent<engine::Text>();
+    // The ship's HUD may ride with the camera by now.
+    const std::vector<engine::GameObject*> readouts = engine::SceneManager::ActiveScene()->FindAll("PowerReadout");
+    ASSERT_EQ(readouts.size(), 1u);
+    const auto* readout = readouts[0]->GetComponent<engine::Text>();
     ASSERT_NE(readout, nullptr);
     const auto shown = [&] { return std::to_string(static_cast<long long>(power->GetStoredPower(PoweredSubsystemType::Health))); };
     EXPECT_EQ(readout->text, shown());
