@@ -4,6 +4,8 @@
 
 #include "engine/core/ComponentType.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UI.h"
 #include "game/loadout/LoadoutManager.h"
 
 namespace {
@@ -25,6 +27,18 @@ void LoadoutMenuKeys::Update() {
         ShipPage(*manager);
     else
         ModulePage(*manager);
+}
+
+void LoadoutMenuKeys::LateUpdate() {
+    const LoadoutManager* manager = Manager();
+    if (!manager || selectedPage_ == manager->CurrentLoadoutMenuState()) return;
+    selectedPage_ = manager->CurrentLoadoutMenuState();
+    SelectFirst(*selectedPage_ == LoadoutMenuState::VehicleSelection ? shipPageFirstSelected : modulePageFirstSelected);
+}
+
+void LoadoutMenuKeys::SelectFirst(const engine::Ref<engine::GameObject>& first) const {
+    if (!first) return;
+    if (auto* widget = first->GetComponentInChildren<engine::Selectable>()) engine::UI::SetSelected(widget);
 }
 
 // One action a frame: a page switch or a scene load must not be followed by the other page's keys.
@@ -56,4 +70,6 @@ ENGINE_COMPONENT(LoadoutMenuKeys, engine::Component) {
     t.Field("confirmKeys", &LoadoutMenuKeys::confirmKeys);
     t.Field("clearKeys", &LoadoutMenuKeys::clearKeys);
     t.Field("onBack", &LoadoutMenuKeys::onBack);
+    t.Field("shipPageFirstSelected", &LoadoutMenuKeys::shipPageFirstSelected);
+    t.Field("modulePageFirstSelected", &LoadoutMenuKeys::modulePageFirstSelected);
 }

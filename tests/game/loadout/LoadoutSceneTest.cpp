@@ -1,4 +1,4 @@
-// The shipped loadout scene played headless as a player would: mouse clicks, a finger tap, keys;
+// The shipped loadout scene played headless as a player would: mouse clicks, a finger tap, keys, a pad;
 // the mission it starts, and the choice found again by a later session on the same save file.
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 #include "engine/store/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UI.h"
 #include "game/core/ModuleMount.h"
@@ -100,6 +101,14 @@ protected:
         return mounted;
     }
 
+    // The label of the highlighted widget, or why there is none.
+    static std::string Highlighted() {
+        const engine::Selectable* widget = engine::UI::selected();
+        if (!widget) return "(nothing)";
+        const auto* label = widget->gameObject()->GetComponentInChildren<engine::Text>();
+        return label ? label->text : widget->gameObject()->name();
+    }
+
     static float Fill(const engine::Ref<MenuBarController>& bar) { return bar->bar->fillAmount; }
     static bool BarShown(const engine::Ref<MenuBarController>& bar) { return bar->barParent->activeInHierarchy(); }
 
@@ -134,13 +143,13 @@ TEST_F(LoadoutSceneTest, AShipAndModulesPickedByPointerKeysAndTouchAreStillPicke
     // The heavy missile's 90 armour and 60 shield damage are the best of the racks.
     EXPECT_FLOAT_EQ(Fill(manager->weaponArmorDamageBar), 1);
     EXPECT_FLOAT_EQ(Fill(manager->weaponShieldDamageBar), 1);
-    Press(KeyCode::LeftArrow);
+    Press(KeyCode::A);
     EXPECT_FLOAT_EQ(Fill(manager->weaponArmorDamageBar), 45.0f / 90) << "the dart rack";
     EXPECT_FLOAT_EQ(Fill(manager->weaponShieldDamageBar), 35.0f / 60);
-    Press(KeyCode::RightArrow);
+    Press(KeyCode::D);
     EXPECT_EQ(Mounted(), (std::vector<int>{4, 0, 0, 5}));
 
-    Press(KeyCode::DownArrow);
+    Press(KeyCode::S);
     EXPECT_EQ(manager->focusedModuleMountIndex, 1);
     ClickModule(1);
     EXPECT_EQ(Mounted(), (std::vector<int>{4, 1, 0, 5}));
@@ -171,6 +180,48 @@ TEST_F(LoadoutSceneTest, AShipAndModulesPickedByPointerKeysAndTouchAreStillPicke
 
     Press(KeyCode::Escape);
     EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "MainMenu") << "back from the ship page leaves the hangar";
+}
+
+// The d-pad and A alone: each page opens with a button highlighted, and one press of A does one
+// thing (it clicks the highlighted button only, never a shortcut as well).
+TEST_F(LoadoutSceneTest, APadAlonePicksAShipAndAModuleAndStartsTheMission) {
+    constexpr KeyCode kPadA = KeyCode::JoystickButton0;
+    constexpr KeyCode kPadDown = KeyCode::JoystickButton11;
+    constexpr KeyCode kPadRight = KeyCode::JoystickButton13;
+    OpenSession();
+    EXPECT_EQ(Highlighted(), ">") << "the ship page opens on the next-ship arrow";
+
+    Press(kPadA);
+    EXPECT_EQ(TextOf("Canvas/ShipName"), "Kestrel") << "one ship on, not two";
+    Press(kPadDown);
+    ASSERT_EQ(Highlighted(), "Fit modules");
+    Press(kPadA);
+    ASSERT_TRUE(Shown("Canvas/ModulePage"));
+    EXPECT_EQ(Highlighted(), "Missile Rack") << "the module page opens on its first mount";
+    EXPECT_EQ(Mounted(), (std::vector<int>{3, 0, 0, 5}));
+
+    Press(kPadRight);
+    ASSERT_EQ(Highlighted(), "Dart Rack") << "the focused mount's modules, beside the mounts";
+    Press(kPadDown);
+    ASSERT_EQ(Highlighted(), "Hammer Pod");
+    Press(kPadA);
+    EXPECT_EQ(Mounted(), (std::vector<int>{4, 0, 0, 5}));
+    EXPECT_TRUE(Shown("Canvas/ModulePage")) << "picking a module stays on the page";
+
+    Press(kPadDown);
+    Press(kPadDown);
+    ASSERT_EQ(Highlighted(), "Done");
+    Press(kPadA);
+    ASSERT_TRUE(Shown("Canvas/ShipPage"));
+    EXPECT_EQ(Highlighted(), ">");
+    Press(kPadDown);
+    Press(kPadDown);
+    ASSERT_EQ(Highlighted(), "Start mission");
+    Press(kPadA);
+    world.Frames(1);
+    ASSERT_EQ(engine::SceneManager::ActiveSceneName(), "Game");
+    EXPECT_EQ(Find("PlayerVehicle")->GetComponent<Ostra::Fleetline::Vehicle>()->Label(), "Kestrel");
+    EXPECT_EQ(engine::Prefs::GetString("VehicleModuleLoadout1"), "4 0 0 5");
 }
 
 }  // namespace

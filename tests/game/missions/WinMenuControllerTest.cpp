@@ -169,7 +169,7 @@ TEST_F(PlayerWalkTest, AFreshSaveGoesFromTheConsentScreenThroughTheHangarToTheNe
     EXPECT_EQ(TextOf("Canvas/ShipName"), "Kestrel");
     Press(engine::KeyCode::Tab);
     ASSERT_TRUE(Shown("Canvas/ModulePage"));
-    Press(engine::KeyCode::RightArrow);
+    Press(engine::KeyCode::D);
     Press(engine::KeyCode::Escape);
     PointerClick("Canvas/ShipPage/StartMission");
     world.Frames(2);
