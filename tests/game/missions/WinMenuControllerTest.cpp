@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
@@ -18,6 +19,7 @@
 #include "game/core/GameStateManager.h"
 #include "game/core/Vehicle.h"
 #include "game/missions/MissionController.h"
+#include "game/scenery/GameMusic.h"
 #include "game/services/PrivacyPolicy.h"
 #include "tests/game/missions/WinByDamage.h"
 #include "tests/support/ScenePaths.h"
@@ -231,6 +233,25 @@ TEST_F(SceneFlowTest, NextLevelAndRestartBothPlayTheRaisedLevelAndQuitShowsItOnT
     EXPECT_EQ(engine::Time::timeScale(), 1) << "a paused game leaves unfrozen";
     ASSERT_EQ(engine::SceneManager::ActiveSceneName(), "MainMenu");
     EXPECT_EQ(TextOf("Canvas/Level"), "Mission 3");
+}
+
+// The win turns the music down under the win screen; flying on brings it back up at the fade's pace.
+TEST_F(SceneFlowTest, KeepFlyingBringsTheMusicBackUpThatTheWinTurnedDown) {
+    ASSERT_TRUE(engine::SceneManager::LoadScene("Game"));
+    world.Frames(2);
+    ASSERT_NE(Find("Music"), nullptr);
+    auto* music = Find("Music")->GetComponent<engine::AudioSource>();
+    ASSERT_NE(music, nullptr);
+    EXPECT_FLOAT_EQ(music->volume, GameMusic::kPlayVolume);
+
+    WinMission();
+    world.Advance(1);
+    EXPECT_FLOAT_EQ(music->volume, GameMusic::kWinVolume) << "0.4 down at 0.5 a second";
+    Click("WinMenuCanvas/Continue");
+    EXPECT_EQ(GameStateManager::Instance()->CurrentGameState(), GameState::Gameplay);
+    EXPECT_LT(music->volume, GameMusic::kPlayVolume) << "a fade, not a jump";
+    world.Advance(0.8);
+    EXPECT_FLOAT_EQ(music->volume, GameMusic::kPlayVolume);
 }
 
 TEST_F(SceneFlowTest, TheStartScreenShowsItsLoadingNoticeAndGoesOnToTheDemoMenuWhoseButtonsLoadByIndex) {
