@@ -4,7 +4,21 @@
 #include <fstream>
 #include <string>
 
+#include <malloc.h>
 #include <unistd.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define FLEETLINE_SANITIZER_HEAP 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define FLEETLINE_SANITIZER_HEAP 1
+#endif
+#endif
+
+#ifdef FLEETLINE_SANITIZER_HEAP
+// The sanitizer's runtime exports this; GCC installs no header for it.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -30,6 +44,20 @@ long ResidentMiB() {
     return resident * sysconf(_SC_PAGESIZE) / (1024 * 1024);
 }
 
+// What the game holds from the heap right now, as "12.3 MiB". Resident memory also counts what the
+// allocator keeps for reuse (under the sanitizer, its quarantine of freed blocks too), so a leak
+// shows here first and a busy mission's high water does not.
+std::string LiveHeap() {
+#ifdef FLEETLINE_SANITIZER_HEAP
+    const std::size_t bytes = __sanitizer_get_current_allocated_bytes();
+#else
+    const std::size_t bytes = mallinfo2().uordblks;
+#endif
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f MiB", static_cast<double>(bytes) / (1024.0 * 1024.0));
+    return text;
+}
+
 // Watches the mission in play at the end of every frame and, when it is over, loads the next.
 class MissionSeries : public engine::Subsystem {
 public:
@@ -43,7 +71,8 @@ public:
         level_ = GameModel::Level();
         waypointsReported_ = 0;
         engine::Log::Info("Mission " + std::to_string(won_ + lost_ + 1) + " of " + std::to_string(count_) + " begins at level " +
-                          std::to_string(level_) + ", resident memory " + std::to_string(ResidentMiB()) + " MiB");
+                          std::to_string(level_) + ", resident memory " + std::to_string(ResidentMiB()) + " MiB, live heap " +
+                          LiveHeap());
     }
 
     void EndFrame() override {
