@@ -18,7 +18,9 @@ INSTANTIATE_TEST_SUITE_P(
                       GeneratorCase{"fighter", {{"variant", 11}, {"wingSweep", -30}}},
                       GeneratorCase{"battleship", {}}, GeneratorCase{"turret", {{"barrels", 3}}},
                       GeneratorCase{"asteroid", {{"seed", 7}}}, GeneratorCase{"crate", {}},
-                      GeneratorCase{"container", {{"paint", 2}}}, GeneratorCase{"waypoint", {}}),
+                      GeneratorCase{"container", {{"paint", 2}}}, GeneratorCase{"waypoint", {}},
+                      GeneratorCase{"gunModule", {}}, GeneratorCase{"gunModule", {{"heavy", 1}}},
+                      GeneratorCase{"gunModule", {{"emitter", 1}}}, GeneratorCase{"missileRack", {{"tubes", 4}}}),
     mesh_shape::CaseName);
 
 // Data names them as it always has.
