@@ -140,4 +140,5 @@ ENGINE_COMPONENT(SimpleMenuManager, engine::Component) {
     t.Field("exitOnEscape", &SimpleMenuManager::exitOnEscape);
     t.Method("OpenMenu", &SimpleMenuManager::OpenMenu);
     t.Method("ExitMenu", &SimpleMenuManager::ExitMenu);
+    t.Method("SetVehicle", &SimpleMenuManager::SetVehicle);
 }

@@ -16,12 +16,16 @@ constexpr float kBottom = -2.0f / 3.0f;
 }  // namespace
 
 void PowerManagementMenuController::Awake() {
+    SimpleMenuManager::Awake();
     enginesApexPos = {-kInvSqrt3, kTop, 0.0f};
     enginesFraction = weaponsFraction = shieldsFraction = 1.0f / 3.0f;
     powerBallPosition = engine::Vector3(0.0f);
 }
 
-void PowerManagementMenuController::Start() { RecalculatePower(); }
+void PowerManagementMenuController::Start() {
+    SimpleMenuManager::Start();
+    RecalculatePower();
+}
 
 void PowerManagementMenuController::SetVehicle(Vehicle* vehicle) {
     power = vehicle ? vehicle->GetComponent<::Ostra::Fleetline::Power>() : nullptr;
@@ -29,21 +33,19 @@ void PowerManagementMenuController::SetVehicle(Vehicle* vehicle) {
 
 void PowerManagementMenuController::ActivateMenu() {
     if (!power) return;
-    menuActivated_ = true;
+    SimpleMenuManager::ActivateMenu();
     RecalculatePower();
 }
 
-void PowerManagementMenuController::DeactivateMenu() { menuActivated_ = false; }
-
 void PowerManagementMenuController::MovePowerBallHorizontally(float amount) {
-    if (!menuActivated_) return;
+    if (!menuActivated) return;
     powerBallPosition.x += amount;
     KeepBallInside();
     RecalculatePower();
 }
 
 void PowerManagementMenuController::MovePowerBallVertically(float amount) {
-    if (!menuActivated_) return;
+    if (!menuActivated) return;
     powerBallPosition.y += amount;
     KeepBallInside();
     RecalculatePower();
@@ -73,8 +75,13 @@ void PowerManagementMenuController::RecalculatePower() {
 }
 
 void PowerManagementMenuController::Update() {
+    SimpleMenuManager::Update();
+    ShowPower();
+}
+
+void PowerManagementMenuController::ShowPower() {
     const ::Ostra::Fleetline::Power* ship = power.get();
-    if (!menuActivated_ || !ship) return;
+    if (!menuActivated || !ship) return;
     const float total = ship->TotalPower();
     if (engine::Text* text = totalPowerText.get()) text->text = "TOTAL: " + KilowattText(total);
     const struct {
@@ -93,9 +100,7 @@ void PowerManagementMenuController::Update() {
 
 using Ostra::Fleetline::PowerManagementMenuController;
 
-ENGINE_COMPONENT(PowerManagementMenuController, engine::Component) {
-    t.Method("ActivateMenu", &PowerManagementMenuController::ActivateMenu);
-    t.Method("DeactivateMenu", &PowerManagementMenuController::DeactivateMenu);
+ENGINE_COMPONENT(PowerManagementMenuController, Ostra::Fleetline::SimpleMenuManager) {
     t.Method("MovePowerBallHorizontally", &PowerManagementMenuController::MovePowerBallHorizontally);
     t.Method("MovePowerBallVertically", &PowerManagementMenuController::MovePowerBallVertically);
     t.Method("RecalculatePower", &PowerManagementMenuController::RecalculatePower);

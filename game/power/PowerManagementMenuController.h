@@ -5,21 +5,23 @@
 // are in units of the triangle's height about its centroid; the ball is kept inside the triangle.
 // While open it shows "TOTAL: " and the ship's power, and each subsystem's line.
 //
-// Opening needs a power manager (the ship's, set by SetVehicle).
-#include "engine/core/Component.h"
+// A menu of the PowerManagementMenu state (SimpleMenuManager.h). Opening needs a power manager: the
+// focused ship's, set by SetVehicle; showing the screen gives that ship the ball's share. The ball
+// moves only while the screen is shown.
 #include "engine/core/Ref.h"
 #include "engine/math/Types.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/Vehicle.h"
+#include "game/menus/SimpleMenuManager.h"
 #include "game/power/Power.h"
 #include "game/power/SubsystemPowerInfoController.h"
 
 namespace Ostra::Fleetline {
 
-class PowerManagementMenuController : public engine::Component {
+class PowerManagementMenuController : public SimpleMenuManager {
 public:
-    bool MenuActivated() const { return menuActivated_; }
+    PowerManagementMenuController() { activationGameState = GameState::PowerManagementMenu; }
 
     void Awake() override;
     void Start() override;
@@ -27,10 +29,9 @@ public:
 
     void MovePowerBallHorizontally(float amount);
     void MovePowerBallVertically(float amount);
-    void SetVehicle(Vehicle* vehicle);
-    bool CanOpenMenu() const { return static_cast<bool>(power); }
-    void ActivateMenu();
-    void DeactivateMenu();
+    void SetVehicle(Vehicle* vehicle) override;
+    bool CanOpenMenu() override { return static_cast<bool>(power); }
+    void ActivateMenu() override;
     void RecalculatePower();
 
     engine::Ref<::Ostra::Fleetline::Power> power;
@@ -49,8 +50,7 @@ public:
 
 private:
     void KeepBallInside();
-
-    bool menuActivated_ = false;
+    void ShowPower();
 };
 
 }  // namespace Ostra::Fleetline

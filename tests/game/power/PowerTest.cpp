@@ -92,7 +92,7 @@ TEST_F(PowerTest, WithoutAPowerManagerTheMenuCannotOpen) {
     menu->SetVehicle(nullptr);
     EXPECT_FALSE(menu->CanOpenMenu());
     menu->ActivateMenu();
-    EXPECT_FALSE(menu->MenuActivated());
+    EXPECT_FALSE(menu->menuActivated);
 }
 
 TEST_F(PowerTest, DrawsTakeOnlyWhatTheStoreHoldsAndAnUnpoweredSubsystemGrantsEveryDraw) {
