@@ -136,8 +136,10 @@ TEST_F(PowerScreenMissionTest, AClickOnTheTrianglePlacesTheBallAndAwayFromTheEng
     EXPECT_NEAR(screen->shieldsFraction, 1.0f, 1e-4f);
     EXPECT_NEAR(screen->powerBallPosition.y, -2.0f / 3.0f, 1e-4f);
     const Vector2 ball = Widget("Panel/Triangle/Ball")->GetComponent<engine::RectTransform>()->screenQuad().At({0.5f, 0.5f});
-    EXPECT_NEAR(ball.x, OnTriangle({0.5f, 0}).x, 1.0f) << "the ball is drawn on the corner";
-    EXPECT_NEAR(ball.y, OnTriangle({0.5f, 0}).y, 1.0f);
+    // The drawn triangle is the rectangle's height times the fraction, centred in it.
+    const Vector2 corner = OnTriangle({0.5f, 0.5f - screen->triangleFractionOfRectHeight / 2});
+    EXPECT_NEAR(ball.x, corner.x, 1.0f) << "the ball is drawn on the corner";
+    EXPECT_NEAR(ball.y, corner.y, 1.0f);
 
     // A click in the rectangle's top right corner, beside the triangle's weapons corner, puts the
     // ball on that corner.
