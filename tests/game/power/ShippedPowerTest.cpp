@@ -1,19 +1,26 @@
 // The player's ship in the shipped mission scene runs on its reactor, and the HUD's POWER line
-// reads the store that recharges its shield, as it is drawn and refilled.
+// reads the store that recharges its shield, as it is drawn and refilled. Every shipped fighter's
+// engines run on its engine power: the even split flies as the ship's own forces, and the split
+// toward or away from the engines turns and pushes it harder or weaker.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "engine/core/Scene.h"
+#include "engine/data/Instantiate.h"
+#include "engine/data/Resources.h"
 #include "engine/data/SceneManager.h"
 #include "engine/ui/Text.h"
 #include "game/power/Power.h"
+#include "game/power/PoweredVehicleEngines3D.h"
 #include "tests/support/World.h"
 
 namespace {
 
+using engine::Vector3;
 using Ostra::Fleetline::Power;
+using Ostra::Fleetline::PoweredVehicleEngines3D;
 using Ostra::Fleetline::PoweredSubsystemType;
 
 class ShippedPowerTest : public ::testing::Test {
@@ -49,6 +56,46 @@ TEST_F(ShippedPowerTest, ThePlayersReactorFeedsTheShipAndTheHudReadsTheShieldSto
     world.Advance(5);
     EXPECT_EQ(readout->text, shown()) << "it refills from the reactor";
     EXPECT_FLOAT_EQ(power->GetStoredPower(PoweredSubsystemType::Health), power->GetStorageCapacity(PoweredSubsystemType::Health));
+}
+
+TEST(ShippedFightersTest, TheEvenSplitGivesEachFighterItsOwnForcesAndEnginePowerMore) {
+    World world;
+    for (const char* path : {"SpaceObjects/PlayerSpacefighter", "SpaceObjects/PlayerInterceptor",
+                             "SpaceObjects/PlayerGunship", "SpaceObjects/SpacefighterEnemy0"}) {
+        SCOPED_TRACE(path);
+        engine::GameObject* ship = engine::Instantiate(engine::Resources::Load(path));
+        ASSERT_NE(ship, nullptr);
+        world.Frames(2);
+        auto* power = ship->GetComponent<Power>();
+        auto* engines = ship->GetComponent<PoweredVehicleEngines3D>();
+        ASSERT_TRUE(power && engines);
+        for (int axis = 0; axis < 3; ++axis) {
+            EXPECT_FLOAT_EQ(engines->availableSteeringForces[axis], engines->defaultSteeringForces[axis]);
+            EXPECT_FLOAT_EQ(engines->availableMovementForces[axis], engines->defaultMovementForces[axis]);
+        }
+        const Vector3 steering = engines->availableSteeringForces;
+        const Vector3 movement = engines->availableMovementForces;
+
+        const auto split = [&](float toEngines, float toWeapons, float toShields) {
+            power->SetSubsystemDistributablePowerFraction(PoweredSubsystemType::Engines, toEngines);
+            power->SetSubsystemDistributablePowerFraction(PoweredSubsystemType::Weapons, toWeapons);
+            power->SetSubsystemDistributablePowerFraction(PoweredSubsystemType::Health, toShields);
+            world.Frames(1);
+        };
+        split(1, 0, 0);
+        for (int axis = 0; axis < 3; ++axis) {
+            EXPECT_FLOAT_EQ(engines->availableSteeringForces[axis], 1.5f * steering[axis]) << "capped at half again";
+            EXPECT_FLOAT_EQ(engines->availableMovementForces[axis], engines->maxMovementForces[axis]);
+            EXPECT_GT(engines->availableMovementForces[axis], movement[axis]);
+        }
+        split(0, 0.5f, 0.5f);
+        for (int axis = 0; axis < 3; ++axis) {
+            EXPECT_NEAR(engines->availableSteeringForces[axis], 0.3f * steering[axis], 1e-3f) << "the reserved tenth only";
+            EXPECT_NEAR(engines->availableMovementForces[axis], 0.3f * movement[axis], 1e-2f);
+        }
+        world.scene().Destroy(ship);
+        world.Frames(1);
+    }
 }
 
 }  // namespace
