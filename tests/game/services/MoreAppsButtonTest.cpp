@@ -49,7 +49,7 @@ TEST(MoreAppsButton, TheMissionShowsItWhilePausedAndHidesItInPlay) {
     world.Frames(2);
     auto* states = Ostra::Fleetline::GameStateManager::Instance();
     ASSERT_NE(states, nullptr);
-    engine::GameObject* button = engine::SceneManager::ActiveScene()->Find("HUD/MoreApps");
+    engine::GameObject* button = engine::SceneManager::ActiveScene()->Find("MoreAppsCanvas/MoreApps");
     ASSERT_NE(button, nullptr) << "it is active in the scene file";
     EXPECT_FALSE(button->activeSelf());
     states->EnterGameState(Ostra::Fleetline::GameState::Pause);
