@@ -207,20 +207,30 @@ private:
         const ComponentType* type = TypeRegistry::Find(typeName);
         if (!type) throw LoadError(at.Sub(".type"), "unknown component type \"" + typeName + "\"");
         if (!type->addTo) throw LoadError(at.Sub(".type"), "component type \"" + typeName + "\" is abstract");
-        Component* c = nullptr;
-        auto match = std::find_if(fromTemplate.begin(), fromTemplate.end(),
-                                  [type](Component* t) { return TypeRegistry::Of(*t) == type; });
-        if (match != fromTemplate.end()) {
-            c = *match;
-            fromTemplate.erase(match);
-        } else {
-            c = go.AddComponent(*type);
-        }
+        Component* c = TakeMatch(fromTemplate, *type);
+        if (!c) c = go.AddComponent(*type);
         if (auto it = desc.find("enabled"); it != desc.end()) {
             if (!it->is_boolean()) throw LoadError(at.Sub(".enabled"), "expected true or false, got " + JsonKind(*it));
             c->SetEnabled(it->get<bool>());
         }
         if (auto it = desc.find("fields"); it != desc.end()) ReadFields(*it, *c, *type, at);
+    }
+
+    // The template's component an entry of `type` changes: one of that very type, else one of a type
+    // derived from it, as listeners and references find theirs; so a variant goes on tuning the
+    // component its base template has since made more specific instead of adding a second one.
+    static Component* TakeMatch(std::vector<Component*>& fromTemplate, const ComponentType& type) {
+        auto match = std::find_if(fromTemplate.begin(), fromTemplate.end(),
+                                  [&type](Component* t) { return TypeRegistry::Of(*t) == &type; });
+        if (match == fromTemplate.end())
+            match = std::find_if(fromTemplate.begin(), fromTemplate.end(), [&type](Component* t) {
+                const ComponentType* actual = TypeRegistry::Of(*t);
+                return actual && actual->IsA(type);
+            });
+        if (match == fromTemplate.end()) return nullptr;
+        Component* c = *match;
+        fromTemplate.erase(match);
+        return c;
     }
 
     void ReadFields(const Json& fields, Component& c, const ComponentType& type, const Where& at) {

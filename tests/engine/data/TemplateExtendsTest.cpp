@@ -108,3 +108,36 @@ TEST_F(TemplateExtendsTest, ChainsOfExtendsAndSceneObjectsThatExtend) {
     EXPECT_EQ(top->GetComponent<Gadget>()->journal.front(), "Awake partner=cockpit");
     EXPECT_TRUE(engine::Resources::Load("SpaceObjects/TopAce")->GetComponent<Gadget>()->journal.empty());
 }
+
+TEST_F(TemplateExtendsTest, AnEntryOfABaseTypeTunesTheTemplatesDerivedComponentUnlessOneOfItsOwnTypeIsThere) {
+    content.Write("SpaceObjects/Turbo.json", R"({
+      "components": [{"type": "TurboGadget", "fields": {"label": "turbo", "boost": 4,
+                       "onFire": [{"object": ".", "component": "Gadget", "method": "Ping"}]}}]})");
+    content.Write("SpaceObjects/TurboVariant.json", R"({"extends": "SpaceObjects/Turbo",
+      "components": [{"type": "Gadget", "fields": {"speed": 30}}]})");
+    content.Write("SpaceObjects/Pair.json", R"({
+      "components": [{"type": "TurboGadget", "fields": {"label": "turbo"}}, {"type": "Gadget", "fields": {"label": "plain"}}]})");
+    content.Write("SpaceObjects/PairVariant.json", R"({"extends": "SpaceObjects/Pair",
+      "components": [{"type": "Gadget", "fields": {"speed": 30}}, {"type": "Gadget", "fields": {"speed": 40}}]})");
+
+    GameObject* variant = engine::Resources::Load("SpaceObjects/TurboVariant");
+    ASSERT_TRUE(variant);
+    ASSERT_EQ(variant->GetComponents<Gadget>().size(), 1u) << "tuned, not joined by a second gadget";
+    auto* turbo = variant->GetComponent<TurboGadget>();
+    ASSERT_TRUE(turbo);
+    EXPECT_FLOAT_EQ(turbo->speed, 30);
+    EXPECT_FLOAT_EQ(turbo->boost, 4);
+    EXPECT_EQ(turbo->label, "turbo");
+    turbo->onFire.Invoke();
+    EXPECT_EQ(turbo->journal, (std::vector<std::string>{"Ping"})) << "its base's listener came along";
+
+    // The plain one is taken first; the next entry falls to the derived one.
+    GameObject* pair = engine::Resources::Load("SpaceObjects/PairVariant");
+    ASSERT_TRUE(pair);
+    auto gadgets = pair->GetComponents<Gadget>();
+    ASSERT_EQ(gadgets.size(), 2u);
+    EXPECT_EQ(gadgets[0]->label, "turbo");
+    EXPECT_FLOAT_EQ(gadgets[0]->speed, 40);
+    EXPECT_EQ(gadgets[1]->label, "plain");
+    EXPECT_FLOAT_EQ(gadgets[1]->speed, 30);
+}
