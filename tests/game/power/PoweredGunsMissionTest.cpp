@@ -1,7 +1,8 @@
 // The player's guns in the shipped mission scene pay for every shot from the weapons store. Fire
 // held at the even split never outruns the reactor, so the guns keep their fire interval; with the
 // ball in the shields corner it drains the store, the guns then fire only as fast as it refills and
-// come back to full rate once it has; in the weapons corner the store never runs low.
+// come back to full rate once it has; in the weapons corner the store never runs low. Lance Beams
+// fitted instead burn at full strength on the even split and with what the store refills away from it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,8 +10,13 @@
 #include <vector>
 
 #include "engine/core/Time.h"
+#include "engine/data/Instantiate.h"
+#include "engine/data/Resources.h"
 #include "engine/input/Input.h"
+#include "game/core/Module.h"
+#include "game/core/ModuleMount.h"
 #include "game/power/PowerManagementMenuController.h"
+#include "game/power/PoweredBeamController.h"
 #include "game/power/PoweredProjectileLauncher.h"
 #include "tests/game/menus/MissionMenuFixture.h"
 
@@ -19,7 +25,10 @@ namespace {
 using engine::Input;
 using engine::KeyCode;
 using menus_test::GameState;
+using Ostra::Fleetline::Module;
+using Ostra::Fleetline::ModuleMount;
 using Ostra::Fleetline::Power;
+using Ostra::Fleetline::PoweredBeamController;
 using Ostra::Fleetline::PoweredProjectileLauncher;
 using Ostra::Fleetline::PowerManagementMenuController;
 using T = Ostra::Fleetline::PoweredSubsystemType;
@@ -36,7 +45,7 @@ protected:
         guns.clear();
         for (std::vector<float>& gun : shots) gun.clear();
         screen = Find("PowerMenu")->GetComponent<PowerManagementMenuController>();
-        engine::GameObject* ship = Find("PlayerVehicle");
+        ship = Find("PlayerVehicle");
         ASSERT_TRUE(screen && ship);
         power = ship->GetComponent<Power>();
         ASSERT_NE(power, nullptr);
@@ -103,7 +112,21 @@ protected:
         return shortest;
     }
 
+    // Lance Beams fitted on both gun mounts, as the hangar fits them.
+    std::vector<PoweredBeamController*> FitBeams() {
+        std::vector<PoweredBeamController*> beams;
+        auto* beamTemplate = engine::Resources::Load<Module>("SpaceObjects/BeamGun");
+        for (const char* mount : {"Mounts/GunLeft", "Mounts/GunRight"}) {
+            Module* fitted = engine::Instantiate(beamTemplate);
+            ship->transform()->Find(mount)->gameObject()->GetComponent<ModuleMount>()->AddMountableModule(fitted, beamTemplate, true);
+            beams.push_back(fitted->GetComponent<PoweredBeamController>());
+        }
+        world->Frames(1);
+        return beams;
+    }
+
     PowerManagementMenuController* screen = nullptr;
+    engine::GameObject* ship = nullptr;
     Power* power = nullptr;
     std::vector<PoweredProjectileLauncher*> guns;
     std::vector<float> shots[2];
@@ -161,6 +184,34 @@ TEST_F(PoweredGunsMissionTest, AtTheShieldsCornerHeldFireDrainsTheStoreAndTheGun
     HoldFire(1);
     EXPECT_LE(LongestGapSince(again), interval + kFrame + 1e-3f);
     EXPECT_GE(ShotsSince(again), static_cast<int>(2 / (interval + kFrame)));
+}
+
+TEST_F(PoweredGunsMissionTest, LanceBeamsHeldBurnFullAtTheEvenSplitAndToThePowerTheReserveBuysAtTheShieldsCorner) {
+    const std::vector<PoweredBeamController*> beams = FitBeams();
+    for (PoweredBeamController* beam : beams) {
+        ASSERT_NE(beam, nullptr);
+        ASSERT_EQ(beam->Power(), power);
+    }
+    Input::InjectKey(KeyCode::Space, true);
+    world->Advance(1);
+    float weakest = 1;
+    for (int frame = 0; frame < 1000; ++frame) {
+        world->Frames(1);
+        for (PoweredBeamController* beam : beams) weakest = std::min(weakest, beam->BeamLevel());
+    }
+    EXPECT_FLOAT_EQ(weakest, 1.0f) << "20 s at full strength on the even split";
+    Input::InjectKey(KeyCode::Space, false);
+    world->Frames(1);
+
+    MoveBall(0, -1);
+    Input::InjectKey(KeyCode::Space, true);
+    world->Advance(20);
+    // The two beams want 160 a second; the reserve refills 50, and that is what they burn with.
+    const float refill = 0.5f * power->TotalPower() * 0.1f;
+    float strength = 0;
+    for (PoweredBeamController* beam : beams) strength += beam->BeamLevel() * beam->maxPowerDrawPerSecond;
+    EXPECT_NEAR(strength, refill, 2.0f);
+    Input::InjectKey(KeyCode::Space, false);
 }
 
 }  // namespace

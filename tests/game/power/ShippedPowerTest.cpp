@@ -141,6 +141,18 @@ TEST(ShippedShipsTest, EveryGunTheHangarOffersIsFedByTheShipItIsFittedTo) {
         auto* consumer = fitted->GetComponent<IPowerConsumer>();
         ASSERT_NE(consumer, nullptr) << "every gun runs on weapon power";
         EXPECT_EQ(consumer->Power(), power);
+
+        // A pair of them firing without pause spends less than the even split refills, so firing
+        // there plays as it always has, and more than the reserved tenth alone refills, so the
+        // split away from weapons tells.
+        const auto* launcher = fitted->GetComponent<PoweredProjectileLauncher>();
+        const auto* beam = fitted->GetComponent<PoweredBeamController>();
+        const float perSecond = launcher ? launcher->powerDrawPerLaunch / launcher->fireInterval : beam->maxPowerDrawPerSecond;
+        const auto& weapons = power->poweredSubsystems[static_cast<int>(PoweredSubsystemType::Weapons)];
+        const float reserve = weapons.rechargePowerFraction * power->TotalPower() * weapons.fixedPowerFraction;
+        const float evenSplit = reserve + weapons.rechargePowerFraction * power->TotalPower() / 3;
+        EXPECT_LT(2 * perSecond, evenSplit * 0.8f) << "with a fifth to spare";
+        EXPECT_GT(2 * perSecond, reserve * 3);
     }
 }
 
